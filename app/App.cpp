@@ -1,0 +1,147 @@
+#include "app/App.h"
+
+#include <SDL.h>
+
+#include <fstream>
+#include <iostream>
+
+#include "app/Registry.h"
+#include "engine/Runner.h"
+#include "engine/sdl/SdlCanvas.h"
+#include "engine/sdl/SdlPlatform.h"
+#include "engine/sdl/SdlWindow.h"
+
+#ifndef ESMA_ASSETS
+#define ESMA_ASSETS "Assets"
+#endif
+#ifndef ESMA_GENERATED_ASSETS
+#define ESMA_GENERATED_ASSETS "build/Assets"
+#endif
+
+namespace esma {
+
+bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        if (a == "--headless") o.headless = true;
+        else if (a == "--debug") o.debug = true;
+        else if (a == "--script") {
+            if (!value(o.script)) return false;
+        } else if (a == "--trace") {
+            if (!value(o.trace)) return false;
+        } else if (a == "--data-dir") {
+            if (!value(o.dataDir)) return false;
+        } else if (a == "--screen") {
+            if (!value(o.screen)) return false;
+        } else if (a == "--fps") {
+            std::string fps;
+            if (!value(fps)) return false;
+            try {
+                o.fps = std::stod(fps);
+            } catch (...) {
+                o.fps = 0;
+            }
+            if (!(o.fps >= 1 && o.fps <= 10000)) {
+                error = "--fps takes a number of frames per second from 1 to 10000";
+                return false;
+            }
+        } else if (a == "--help" || a == "-h") {
+            error = "";
+            return false;
+        } else {
+            error = "unknown argument '" + a + "'";
+            return false;
+        }
+    }
+    if (o.dataDir.empty()) o.dataDir = Store::defaultDirectory();
+    return true;
+}
+
+std::vector<std::string> assetRoots() { return {ESMA_ASSETS, ESMA_GENERATED_ASSETS}; }
+
+std::vector<std::string> fontDirectories() {
+    return {std::string(ESMA_ASSETS) + "/Resources/Fonts", "/usr/share/fonts/truetype/noto",
+            "/usr/share/fonts/opentype/fonts-hosny-amiri", "/usr/share/fonts/truetype/dejavu"};
+}
+
+App::App(Options options) : options_(std::move(options)), resources_(files_, assetRoots()) {
+    registerApp(registry_);
+    store_ = Store::open(options_.dataDir, std::cerr);
+    platform_ = options_.headless ? std::make_unique<Platform>() : std::unique_ptr<Platform>(new SdlPlatform());
+    engine_ = std::make_unique<Engine>(registry_, resources_, *store_, *platform_);
+    engine_->setDebug(options_.debug);
+}
+
+App::~App() {
+    engine_.reset();
+    if (trace_ && trace_ != stdout) std::fclose(trace_);
+}
+
+int App::run() {
+    if (!options_.trace.empty()) {
+        trace_ = options_.trace == "-" ? stdout : std::fopen(options_.trace.c_str(), "w");
+        if (!trace_) {
+            std::cerr << "esma: cannot write the trace to " << options_.trace << "\n";
+            return 2;
+        }
+        engine_->trace().setOutput(trace_);
+    }
+    if (options_.headless) engine_->setFixedRate(options_.fps);
+    try {
+        engine_->open(options_.screen);
+    } catch (const DesignError& e) {
+        std::cerr << "esma: " << e.what() << "\n";
+        return 2;
+    }
+    if (options_.headless) return headless();
+    return runWindow(*engine_, static_cast<SdlPlatform&>(*platform_), fontDirectories());
+}
+
+int App::headless() {
+    RunnerHooks hooks{[this](const std::string& screen, std::string& why) { return restart(screen, why); }, [this]() -> SettingsStore& { return *store_; },
+                      [this](const std::string& path, std::string& why) { return screenshot(path, why); }};
+    Runner runner(*engine_, options_.fps, hooks);
+    if (options_.script.empty()) {
+        runner.runUntilQuit();
+        return 0;
+    }
+    if (options_.script == "-") return runner.run(std::cin);
+    std::ifstream in(options_.script);
+    if (!in) {
+        std::cerr << "esma: cannot read the script " << options_.script << "\n";
+        return 2;
+    }
+    return runner.run(in);
+}
+
+// As the process would start again: its values, a store read back from disk, the first screen.
+bool App::restart(const std::string& screen, std::string& why) {
+    engine_->resetClock();
+    store_.reset();
+    store_ = Store::open(options_.dataDir, std::cerr);
+    engine_->store().rebind(*store_);
+    registry_.startNewProcess();
+    engine_->trace().setClock(0, 0);
+    engine_->trace().add("restart");
+    try {
+        engine_->open(screen.empty() ? "Baslangic" : screen);
+    } catch (const DesignError& e) {
+        why = e.what();
+        return false;
+    }
+    return true;
+}
+
+bool App::screenshot(const std::string& path, std::string& why) {
+    return SdlCanvas::screenshot(*engine_->screen(), resources_, fontDirectories(), path, why);
+}
+
+}  // namespace esma

@@ -1,0 +1,50 @@
+#pragma once
+// The app as a process: command line, store, resources, registry and engine, in a window
+// or headless under a script.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/Registry.h"
+#include "engine/Resources.h"
+#include "engine/Store.h"
+#include "engine/sdl/SdlFiles.h"
+
+namespace esma {
+
+struct Options {
+    bool headless = false, debug = false;
+    std::string script, trace, dataDir, screen = "Baslangic";
+    double fps = 60;
+};
+
+// Exit status 2 and a message on a bad command line.
+bool parseOptions(int argc, char** argv, Options& options, std::string& error);
+
+std::vector<std::string> assetRoots();
+std::vector<std::string> fontDirectories();
+
+class App {
+public:
+    explicit App(Options options);
+    ~App();
+    int run();
+
+private:
+    int headless();
+    bool restart(const std::string& screen, std::string& why);
+    bool screenshot(const std::string& path, std::string& why);
+
+    Options options_;
+    SdlFiles files_;
+    Resources resources_;
+    Registry registry_;
+    std::unique_ptr<Store> store_;
+    std::unique_ptr<Platform> platform_;
+    std::unique_ptr<Engine> engine_;
+    std::FILE* trace_ = nullptr;
+};
+
+}  // namespace esma

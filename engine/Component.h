@@ -1,0 +1,45 @@
+#pragma once
+// The base of every component: do-nothing hooks that the frame loop calls in a fixed order.
+
+#include "engine/Math.h"
+
+namespace esma {
+
+class Object;
+class ScreenHost;
+
+// Positions are design pixels, origin bottom left, y up.
+struct PointerEvent {
+    Vec2 pressPosition;
+    Vec2 position;
+};
+
+class Component {
+public:
+    virtual ~Component() = default;
+
+    virtual void Start() {}
+    virtual void Update() {}
+
+    // Components that take pointer events say so; the rest let presses pass to their parents.
+    virtual bool takesPointer() const { return false; }
+    virtual void OnPress(const PointerEvent&) {}
+    virtual void OnHold(const PointerEvent&) {}  // every frame the press is held, moved or not
+    virtual void OnDrag(const PointerEvent&) {}  // frames in which the pointer moved
+    virtual void OnEndDrag(const PointerEvent&) {}
+    virtual void OnRelease(const PointerEvent&) {}
+
+    ScreenHost& host() const { return *host_; }
+    Object& object() const { return *object_; }
+
+    void attach(ScreenHost& host, Object& object) {
+        host_ = &host;
+        object_ = &object;
+    }
+
+private:
+    ScreenHost* host_ = nullptr;
+    Object* object_ = nullptr;
+};
+
+}  // namespace esma

@@ -1,0 +1,138 @@
+#pragma once
+// The engine: one screen at a time, moved on by step(). The frame order lives in step()
+// and nowhere else; the window and the headless runner both drive the app through it.
+
+#include <cstdio>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "engine/Input.h"
+#include "engine/Registry.h"
+#include "engine/Resources.h"
+#include "engine/Screen.h"
+#include "engine/ScreenLoader.h"
+#include "engine/Trace.h"
+#include "host/ScreenHost.h"
+#include "host/SettingsStore.h"
+
+namespace esma {
+
+// What the engine asks of the device: the SDL build shakes, sleeps and plays; headless does nothing.
+class Platform {
+public:
+    virtual ~Platform() = default;
+    virtual void playSound(const Sound&) {}
+    virtual void vibrate() {}
+    virtual void setScreenSleep(bool /*never*/) {}
+};
+
+// Every write is traced before it reaches the store beneath.
+class TracedStore : public SettingsStore {
+public:
+    TracedStore(SettingsStore& inner, Trace& trace) : inner_(&inner), trace_(trace) {}
+    int getInt(const std::string& key) const override { return inner_->getInt(key); }
+    std::string getText(const std::string& key) const override { return inner_->getText(key); }
+    void setInt(const std::string& key, int value) override;
+    void setText(const std::string& key, const std::string& value) override;
+    void rebind(SettingsStore& inner) { inner_ = &inner; }
+
+private:
+    SettingsStore* inner_;
+    Trace& trace_;
+};
+
+class Engine {
+public:
+    Engine(const Registry& registry, Resources& resources, SettingsStore& store, Platform& platform);
+    ~Engine();
+
+    // Loads a screen now, before any frame: the start screen, or --screen. Throws DesignError.
+    void open(const std::string& screen);
+
+    // One frame of the given length: input → presses and buttons → Update → routines →
+    // tweens, animators, particles → render → a requested screen load.
+    void step(double seconds, const InputFrame& input);
+
+    // Called between Update and the screen load, when there is something to draw.
+    std::function<void(Screen&)> onRender;
+
+    Screen* screen() { return screen_.get(); }
+    const Input& input() const { return input_; }
+    Trace& trace() { return trace_; }
+    ScreenHost& host() { return host_; }
+    Resources& resources() { return resources_; }
+    TracedStore& store() { return store_; }
+    const Registry& registry() const { return registry_; }
+    long long frame() const { return frame_; }
+    double time() const { return time_; }
+    float deltaTime() const { return dt_; }
+    bool quitRequested() const { return quit_; }
+    Object* lastSelected() const { return lastSelected_; }
+    void setDebug(bool on) { debug_ = on; }
+    // Headless: app time is exactly frames ÷ fps, so every run of a script is identical.
+    void setFixedRate(double fps) { fixedFps_ = fps; }
+
+    // Restart: a new process as far as the app can tell (the runner's `restart`).
+    void resetClock();
+
+    // Host operations that need the engine's state.
+    void requestScreen(const std::string& name) { pending_ = name; }
+    void quit();
+    void vibrate();
+    void setScreenSleep(bool never);
+    void log(const std::string& line);
+    void diagnose(const std::string& line);  // engine-side notes: stderr with --debug only
+    void playSound(Object* o, const Sound& s);
+    void playParticles(Object* o);
+    void stopParticles(Object* o);
+    void trigger(Object* o, const std::string& name);
+    void tracePicture(Object* o, const Picture& p);
+    void traceText(Object* o, const std::string& text);
+    void focus(Object* o) { focused_ = o; }
+
+    // Hit tests, in design pixels: the topmost interface element that takes presses, and the
+    // nearest world object whose components take the pointer.
+    Object* interfaceAt(Vec2 p);
+    Object* worldAt(Vec2 p);
+
+private:
+    void dispatchPointer();
+    void press();
+    void release();
+    void typeText();
+    void updateComponents();
+    void advanceAnimation(float dt);
+    void applyLoad();
+    void swapIn(std::unique_ptr<Screen> next);
+    std::vector<Component*> handlersFrom(Object* o);
+
+    const Registry& registry_;
+    Resources& resources_;
+    Trace trace_;
+    TracedStore store_;
+    Platform& platform_;
+    ScreenHost host_;
+    ScreenLoader loader_;
+    std::unique_ptr<Screen> screen_;
+    std::string pending_;
+    Input input_;
+    long long frame_ = 0;
+    double time_ = 0;
+    float dt_ = 0;
+    bool quit_ = false;
+    bool debug_ = false;
+    double fixedFps_ = 0;
+    std::minstd_rand random_{20241};
+
+    // The press in progress.
+    std::vector<Component*> pressHandlers_;
+    Object* pressedButton_ = nullptr;
+    Vec2 pressAt_;
+    float travel_ = 0;
+    bool dragged_ = false;
+    Object* lastSelected_ = nullptr;
+    Object* focused_ = nullptr;
+};
+
+}  // namespace esma

@@ -1,0 +1,53 @@
+#pragma once
+// The input of one frame as the platform saw it, and what the frame loop derives from it.
+
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace esma {
+
+// Filled by the window or the runner before each step.
+struct InputFrame {
+    bool pointerDown = false;  // the primary pointer (left button, first finger) is down
+    Vec2 pointer;              // design pixels, origin bottom left, y up
+    int touches = 0;           // fingers on the screen (the right button held counts two)
+    std::vector<std::string> keysDown;  // keys that went down in this frame
+    std::string typed;                  // text typed in this frame
+    int backspaces = 0;
+};
+
+class Input {
+public:
+    void begin(const InputFrame& frame) {
+        wasDown_ = now_.pointerDown;
+        last_ = now_.pointer;
+        now_ = frame;
+        if (!seen_) last_ = now_.pointer;
+        seen_ = true;
+    }
+
+    bool pressed() const { return now_.pointerDown && !wasDown_; }
+    bool held() const { return now_.pointerDown; }
+    bool released() const { return !now_.pointerDown && wasDown_; }
+    bool moved() const { return now_.pointer.x != last_.x || now_.pointer.y != last_.y; }
+    Vec2 pointer() const { return now_.pointer; }
+    float mouseY() const { return (now_.pointer.y - last_.y) / 10.0f; }
+    int touches() const { return now_.touches; }
+    const std::string& typed() const { return now_.typed; }
+    int backspaces() const { return now_.backspaces; }
+    bool keyDown(const std::string& key) const {
+        for (const auto& k : now_.keysDown)
+            if (k == key) return true;
+        return false;
+    }
+
+private:
+    InputFrame now_;
+    bool wasDown_ = false;
+    Vec2 last_;
+    bool seen_ = false;
+};
+
+}  // namespace esma

@@ -1,0 +1,121 @@
+#pragma once
+// Component types by name: how to make one, the fields a design may set, and the
+// operations a button may be bound to. The app fills one registry at start.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Object.h"
+
+namespace esma {
+
+using Json = nlohmann::json;
+
+// A fault in a design, reported with its file and JSON path.
+struct DesignError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// What a field needs from the screen being loaded.
+class LoadContext {
+public:
+    virtual ~LoadContext() = default;
+    virtual Picture picture(const std::string& name) = 0;  // throws DesignError when unknown
+    virtual Object* object(const std::string& path) = 0;   // throws DesignError when unknown
+};
+
+namespace fields {
+void read(const Json& j, int& v, LoadContext&);
+void read(const Json& j, float& v, LoadContext&);
+void read(const Json& j, bool& v, LoadContext&);
+void read(const Json& j, std::string& v, LoadContext&);
+void read(const Json& j, Picture& v, LoadContext&);
+void read(const Json& j, Object*& v, LoadContext&);
+void read(const Json& j, Color& v, LoadContext&);
+void read(const Json& j, Vec3& v, LoadContext&);
+void read(const Json& j, std::vector<Object*>& v, LoadContext&);
+Json write(int v);
+Json write(float v);
+Json write(bool v);
+Json write(const std::string& v);
+Json write(const Picture& v);
+Json write(const Object* v);
+Json write(const Color& v);
+Json write(const Vec3& v);
+Json write(const std::vector<Object*>& v);
+}  // namespace fields
+
+struct FieldInfo {
+    std::function<void(Component&, const Json&, LoadContext&)> set;
+    std::function<Json(const Component&)> get;
+};
+
+struct ComponentType {
+    std::string name;
+    std::function<std::unique_ptr<Component>()> make;
+    std::map<std::string, FieldInfo> fields;
+    std::map<std::string, std::function<void(Component&)>> operations;
+};
+
+template <class C>
+class TypeBuilder {
+public:
+    explicit TypeBuilder(ComponentType& t) : type_(t) {}
+
+    // Designer fields, and the component's own state that dump shows and tests read.
+    template <class T>
+    TypeBuilder& field(const std::string& name, T C::*member) {
+        type_.fields[name] = {
+            [member](Component& c, const Json& j, LoadContext& ctx) { fields::read(j, static_cast<C&>(c).*member, ctx); },
+            [member](const Component& c) { return fields::write(static_cast<const C&>(c).*member); }};
+        return *this;
+    }
+
+    TypeBuilder& operation(const std::string& name, void (C::*op)()) {
+        type_.operations[name] = [op](Component& c) { (static_cast<C&>(c).*op)(); };
+        return *this;
+    }
+
+private:
+    ComponentType& type_;
+};
+
+class Registry {
+public:
+    template <class C>
+    TypeBuilder<C> add(const std::string& name) {
+        ComponentType& t = types_[name];
+        t.name = name;
+        t.make = [] { return std::make_unique<C>(); };
+        return TypeBuilder<C>(t);
+    }
+
+    const ComponentType* find(const std::string& name) const {
+        auto it = types_.find(name);
+        return it == types_.end() ? nullptr : &it->second;
+    }
+
+    // Process-wide values by name ("SwitchHandler.ses"), and how a new process starts them.
+    void value(const std::string& name, std::function<Json()> read) { values_[name] = std::move(read); }
+    void onNewProcess(std::function<void()> reset) { resets_.push_back(std::move(reset)); }
+    const std::function<Json()>* findValue(const std::string& name) const {
+        auto it = values_.find(name);
+        return it == values_.end() ? nullptr : &it->second;
+    }
+    void startNewProcess() const {
+        for (const auto& r : resets_) r();
+    }
+
+private:
+    std::map<std::string, ComponentType> types_;
+    std::map<std::string, std::function<Json()>> values_;
+    std::vector<std::function<void()>> resets_;
+};
+
+}  // namespace esma

@@ -1,0 +1,93 @@
+#include "engine/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace esma {
+
+namespace {
+
+bool project(const Screen& screen, const std::array<Vec3, 4>& world, DrawQuad& q) {
+    float depth = 0;
+    for (int i = 0; i < 4; ++i) {
+        Vec3 s = screen.worldToScreen(world[i]);
+        q.corners[i] = {s.x, s.y};
+        depth += s.z / 4;
+    }
+    q.depth = depth;
+    const auto& c = q.corners;
+    float area = (c[1].x - c[0].x) * (c[3].y - c[0].y) - (c[1].y - c[0].y) * (c[3].x - c[0].x);
+    return area > 1e-3f;  // facing the viewer, and not edge-on
+}
+
+void addObject(const Screen& screen, Object& o, std::vector<DrawQuad>& out) {
+    auto corners = o.corners();
+    DrawQuad q;
+    if (!project(screen, corners, q)) return;
+    if (o.image) {
+        DrawQuad i = q;
+        i.color = o.image->color;
+        i.picture = o.image->picture;
+        i.fill = i.picture ? QuadFill::Picture : QuadFill::Solid;
+        if (i.color.a > 0) out.push_back(i);
+    }
+    if (o.sprite && o.sprite->picture) {
+        DrawQuad s = q;
+        s.color = o.sprite->color;
+        s.picture = o.sprite->picture;
+        s.fill = QuadFill::Picture;
+        out.push_back(s);
+    }
+    if (o.label || o.inputField) {
+        DrawQuad l = q;
+        l.fill = QuadFill::Label;
+        l.object = &o;
+        l.color = o.label ? o.label->color : Color{};
+        out.push_back(l);
+    }
+}
+
+void addParticles(const Screen& screen, Object& o, std::vector<DrawQuad>& out) {
+    const ParticlePart& p = *o.particles;
+    Affine m = o.worldMatrix();
+    for (const Particle& q : p.particles) {
+        Vec3 c = m.point(q.position);
+        float h = q.size / 2;
+        // Particles face the camera whatever their emitter does.
+        float ca = std::cos(q.angle * kDegToRad) * h, sa = std::sin(q.angle * kDegToRad) * h;
+        std::array<Vec3, 4> w = {c + Vec3{-ca + sa, -sa - ca, 0}, c + Vec3{ca + sa, sa - ca, 0},
+                                 c + Vec3{ca - sa, sa + ca, 0}, c + Vec3{-ca - sa, -sa + ca, 0}};
+        if (o.interface) {
+            float k = 1 / kPixelsPerUnit;
+            w = {c + Vec3{-ca + sa, -sa - ca, 0} * k, c + Vec3{ca + sa, sa - ca, 0} * k,
+                 c + Vec3{ca - sa, sa + ca, 0} * k, c + Vec3{-ca - sa, -sa + ca, 0} * k};
+        }
+        DrawQuad d;
+        if (!project(screen, w, d)) continue;
+        d.color = q.color;
+        d.picture = p.picture;
+        d.fill = p.picture ? QuadFill::Picture : QuadFill::Dot;
+        out.push_back(d);
+    }
+}
+
+void walk(const Screen& screen, Object& o, std::vector<DrawQuad>& out) {
+    if (!o.active) return;
+    addObject(screen, o, out);
+    if (o.particles) addParticles(screen, o, out);
+    for (auto& c : o.children()) walk(screen, *c, out);
+}
+
+}  // namespace
+
+std::vector<DrawQuad> drawList(Screen& screen) {
+    std::vector<DrawQuad> world, canvas;
+    walk(screen, screen.world(), world);
+    // Farther first; equal depths keep design order.
+    std::stable_sort(world.begin(), world.end(), [](const DrawQuad& a, const DrawQuad& b) { return a.depth > b.depth; });
+    walk(screen, screen.canvas(), canvas);
+    world.insert(world.end(), canvas.begin(), canvas.end());
+    return world;
+}
+
+}  // namespace esma

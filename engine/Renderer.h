@@ -1,0 +1,27 @@
+#pragma once
+// What a frame shows, as a list of quads in design pixels (y up), back to front: the world
+// by depth, then the interface in tree order. Faces turned away and edge-on are left out.
+// The SDL canvas draws the list; screenshots and the window draw the same one.
+
+#include <array>
+#include <vector>
+
+#include "engine/Object.h"
+#include "engine/Screen.h"
+
+namespace esma {
+
+enum class QuadFill { Solid, Picture, Dot, Label };
+
+struct DrawQuad {
+    std::array<Vec2, 4> corners;  // bottom left, bottom right, top right, top left
+    Color color;
+    QuadFill fill = QuadFill::Solid;
+    Picture picture;
+    const Object* object = nullptr;  // the label's or input field's owner
+    float depth = 0;
+};
+
+std::vector<DrawQuad> drawList(Screen& screen);
+
+}  // namespace esma

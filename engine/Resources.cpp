@@ -1,0 +1,85 @@
+#include "engine/Resources.h"
+
+#include <cctype>
+
+namespace esma {
+
+namespace {
+
+std::string folded(const std::string& s) {
+    std::string out = s;
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+std::string stem(const std::string& file) {
+    auto dot = file.rfind('.');
+    return dot == std::string::npos ? file : file.substr(0, dot);
+}
+
+}  // namespace
+
+Resources::Resources(ResourceFiles& files, std::vector<std::string> roots) : files_(files) {
+    // Later roots win, so a generated copy in the build tree can stand in for a designer's file.
+    for (const auto& root : roots) scan(root);
+}
+
+void Resources::scan(const std::string& root) {
+    for (const auto& f : files_.list(root + "/Resources/Pictures", ".png")) pictures_.add(stem(f), root + "/Resources/Pictures/" + f);
+    for (const auto& f : files_.list(root + "/Resources/Sounds", ".wav")) sounds_.add(stem(f), root + "/Resources/Sounds/" + f);
+    for (const auto& f : files_.list(root + "/Screens", ".json")) screens_[stem(f)] = root + "/Screens/" + f;
+}
+
+template <class File>
+void Resources::Index<File>::add(const std::string& name, const std::string& path) {
+    auto file = std::make_shared<File>();
+    file->path = path;
+    exact[name] = file;
+    folded[esma::folded(name)] = file;
+}
+
+// An exact match first; otherwise the one file whose name differs only in letter case,
+// which is how the two spellings of Names 19 and 85 share their pictures and sounds.
+template <class File>
+std::shared_ptr<const File> Resources::Index<File>::find(const std::string& name) const {
+    if (!isSafeName(name)) return nullptr;
+    if (auto it = exact.find(name); it != exact.end()) return it->second;
+    if (auto it = folded.find(esma::folded(name)); it != folded.end()) return it->second;
+    return nullptr;
+}
+
+bool Resources::isSafeName(const std::string& name) {
+    if (name.empty() || name.find("..") != std::string::npos) return false;
+    for (unsigned char c : name)
+        if (c == '/' || c == '\\' || c < 0x20 || c == 0x7f) return false;
+    return true;
+}
+
+Picture Resources::picture(const std::string& name) { return {name, pictures_.find(name)}; }
+
+Sound Resources::sound(const std::string& name) { return {name, sounds_.find(name)}; }
+
+const PixelImage* Resources::pixels(const Picture& picture) {
+    if (!picture.file) return nullptr;
+    const PictureFile& f = *picture.file;
+    if (!f.decoded) {
+        f.decoded = true;
+        f.image = files_.decodePicture(f.path);
+    }
+    return f.image ? &*f.image : nullptr;
+}
+
+std::optional<std::string> Resources::screenDesign(const std::string& screen) {
+    if (!isSafeName(screen)) return std::nullopt;
+    auto it = screens_.find(screen);
+    if (it == screens_.end()) return std::nullopt;
+    return files_.readText(it->second);
+}
+
+std::vector<std::string> Resources::screenNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, path] : screens_) names.push_back(name);
+    return names;
+}
+
+}  // namespace esma

@@ -1,0 +1,80 @@
+#pragma once
+// Pictures and sounds found by name. A handle keeps the name it was asked for,
+// so two spellings that find one file still read back as they were written.
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace esma {
+
+struct PixelImage {
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgba;  // width * height * 4, rows top to bottom
+};
+
+// The file layer under the resources: the SDL build reads through SDL_RWops.
+class ResourceFiles {
+public:
+    virtual ~ResourceFiles() = default;
+    virtual std::vector<std::string> list(const std::string& dir, const std::string& extension) = 0;
+    virtual std::optional<PixelImage> decodePicture(const std::string& path) = 0;
+    virtual std::optional<std::string> readText(const std::string& path) = 0;
+};
+
+struct PictureFile {
+    std::string path;
+    mutable bool decoded = false;
+    mutable std::optional<PixelImage> image;
+};
+
+struct SoundFile {
+    std::string path;
+};
+
+struct Picture {
+    std::string name;
+    std::shared_ptr<const PictureFile> file;
+    explicit operator bool() const { return file != nullptr; }
+};
+
+struct Sound {
+    std::string name;
+    std::shared_ptr<const SoundFile> file;
+    explicit operator bool() const { return file != nullptr; }
+};
+
+class Resources {
+public:
+    Resources(ResourceFiles& files, std::vector<std::string> roots);
+
+    // An empty handle (with the name kept) when nothing is found.
+    Picture picture(const std::string& name);
+    Sound sound(const std::string& name);
+
+    const PixelImage* pixels(const Picture& picture);
+    std::optional<std::string> screenDesign(const std::string& screen);
+    std::vector<std::string> screenNames() const;
+
+    // Names come from designs and the store: nothing may reach outside the folders.
+    static bool isSafeName(const std::string& name);
+
+private:
+    template <class File>
+    struct Index {
+        std::map<std::string, std::shared_ptr<const File>> exact;
+        std::map<std::string, std::shared_ptr<const File>> folded;
+        std::shared_ptr<const File> find(const std::string& name) const;
+        void add(const std::string& name, const std::string& path);
+    };
+    void scan(const std::string& root);
+
+    ResourceFiles& files_;
+    Index<PictureFile> pictures_;
+    Index<SoundFile> sounds_;
+    std::map<std::string, std::string> screens_;
+};
+
+}  // namespace esma

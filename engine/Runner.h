@@ -1,0 +1,51 @@
+#pragma once
+// The headless runner: a script of input, waits and assertions run against the real app
+// on a fixed clock. Exit status: 0 all held, 1 an expectation failed, 2 a script error.
+
+#include <functional>
+#include <istream>
+#include <string>
+
+#include "engine/Engine.h"
+
+namespace esma {
+
+struct RunnerHooks {
+    std::function<bool(const std::string& screen, std::string& why)> restart;  // a new process, the store reopened
+    std::function<SettingsStore&()> rawStore;                // writes that bypass the trace
+    std::function<bool(const std::string& path, std::string& why)> screenshot;
+};
+
+class Runner {
+public:
+    Runner(Engine& engine, double fps, RunnerHooks hooks) : engine_(engine), fps_(fps), hooks_(std::move(hooks)) {}
+
+    int run(std::istream& script);
+
+    // Without a script: frames until the app quits.
+    void runUntilQuit();
+
+private:
+    struct Token {
+        std::string text;
+        bool quoted = false;
+    };
+    void command(const std::vector<Token>& args);
+    void expect(const std::vector<Token>& args);
+    void frame();
+    void frames(long long n);
+    Object* target(const Token& t);
+    Vec2 centre(Object* o);
+    void dump(Object* root);
+    static std::vector<Token> split(const std::string& line, int lineNo);
+
+    Engine& engine_;
+    double fps_;
+    RunnerHooks hooks_;
+    InputFrame next_;
+    bool mouseDown_ = false;
+    int touches_ = 0;
+    int line_ = 0;
+};
+
+}  // namespace esma

@@ -1,0 +1,379 @@
+#include "engine/ScreenLoader.h"
+
+#include <set>
+
+#include "host/ScreenHost.h"
+
+namespace esma {
+
+namespace {
+
+// Everything a design may say of an object; anything else is a typing mistake.
+const std::set<std::string> kObjectKeys = {"name",   "tag",    "active",      "interface", "position", "rotation",
+                                           "scale",  "size",   "image",       "sprite",    "label",    "button",
+                                           "inputField", "animator", "particles", "sounds", "components", "children",
+                                           "use",    "with",   "comment"};
+
+struct PendingComponent {
+    Object* object;
+    Json spec;
+    std::string path;
+};
+
+class Build : public LoadContext {
+public:
+    Build(const Registry& registry, Resources& resources, ScreenHost& host, std::string file)
+        : registry_(registry), resources_(resources), host_(host), file_(std::move(file)) {}
+
+    std::unique_ptr<Screen> run(const std::string& name, const Json& design) {
+        screen_ = std::make_unique<Screen>(name);
+        if (!design.is_object()) fail("", "a design is a JSON object");
+        for (auto it = design.begin(); it != design.end(); ++it)
+            if (it.key() != "camera" && it.key() != "templates" && it.key() != "objects" && it.key() != "comment")
+                fail("/" + it.key(), "unknown key '" + it.key() + "'");
+        if (design.contains("templates")) templates_ = design["templates"];
+        if (design.contains("camera")) camera(design["camera"]);
+        const Json objects = design.value("objects", Json::array());
+        if (!objects.is_array()) fail("/objects", "expected a list of objects");
+        for (size_t i = 0; i < objects.size(); ++i) {
+            std::string at = "/objects/" + std::to_string(i);
+            Json j = expand(objects[i], at);
+            screen_->addRoot(object(j, at, j.value("interface", false)));
+        }
+        for (auto& p : pending_) component(p);
+        for (auto& b : binds_) bind(b);
+        return std::move(screen_);
+    }
+
+    Picture picture(const std::string& name) override {
+        if (name.empty()) return {};
+        Picture p = resources_.picture(name);
+        if (!p) throw DesignError("unknown picture '" + name + "'");
+        return p;
+    }
+
+    Object* object(const std::string& path) override {
+        if (path.empty()) return nullptr;
+        Object* o = screen_->find(path);
+        if (!o) throw DesignError("no object at '" + path + "'");
+        return o;
+    }
+
+private:
+    struct PendingBind {
+        Object* object;
+        std::string operation;
+        std::string path;
+    };
+
+    [[noreturn]] void fail(const std::string& at, const std::string& what) const {
+        throw DesignError(file_ + ": " + (at.empty() ? "/" : at) + ": " + what);
+    }
+
+    template <class T>
+    T get(const Json& j, const std::string& key, const std::string& at, T fallback) {
+        if (!j.contains(key)) return fallback;
+        try {
+            return j[key].get<T>();
+        } catch (const Json::exception&) {
+            fail(at + "/" + key, "wrong type");
+        }
+    }
+
+    Vec3 vec(const Json& j, const std::string& at, Vec3 fallback) {
+        if (j.is_number()) return {j.get<float>(), j.get<float>(), j.get<float>()};
+        if (!j.is_array() || j.size() < 2 || j.size() > 3) fail(at, "expected [x, y] or [x, y, z]");
+        for (const auto& e : j)
+            if (!e.is_number()) fail(at, "expected numbers");
+        return {j[0].get<float>(), j[1].get<float>(), j.size() == 3 ? j[2].get<float>() : fallback.z};
+    }
+
+    Color color(const Json& j, const std::string& at) {
+        Color c;
+        try {
+            fields::read(j, c, *this);
+        } catch (const std::exception& e) {
+            fail(at, e.what());
+        }
+        return c;
+    }
+
+    Picture pictureAt(const Json& j, const std::string& at) {
+        if (!j.is_string()) fail(at, "expected a picture name");
+        try {
+            return picture(j.get<std::string>());
+        } catch (const DesignError& e) {
+            fail(at, e.what());
+        }
+    }
+
+    void camera(const Json& j) {
+        if (j.contains("position")) screen_->camera.position = vec(j["position"], "/camera/position", {0, 0, -10});
+        if (j.contains("background")) screen_->camera.background = color(j["background"], "/camera/background");
+        screen_->canvas().localPosition = screen_->screenToWorld({0, 0, 10});
+    }
+
+    // A template fills in what the object leaves out; "{key}" in its texts takes the "with" values.
+    Json expand(const Json& j, const std::string& at) {
+        if (!j.is_object()) fail(at, "expected an object");
+        if (!j.contains("use")) return j;
+        const std::string name = get<std::string>(j, "use", at, "");
+        if (!templates_.contains(name)) fail(at + "/use", "unknown template '" + name + "'");
+        Json out = substitute(templates_[name], j.value("with", Json::object()));
+        for (auto it = j.begin(); it != j.end(); ++it)
+            if (it.key() != "use" && it.key() != "with") out[it.key()] = it.value();
+        return out;
+    }
+
+    Json substitute(const Json& j, const Json& with) {
+        if (j.is_string()) {
+            std::string s = j.get<std::string>();
+            for (auto it = with.begin(); it != with.end(); ++it) {
+                std::string key = "{" + it.key() + "}";
+                std::string value = it->is_string() ? it->get<std::string>() : it->dump();
+                for (size_t p = s.find(key); p != std::string::npos; p = s.find(key, p + value.size()))
+                    s.replace(p, key.size(), value);
+            }
+            return s;
+        }
+        Json out = j;
+        if (j.is_object())
+            for (auto it = j.begin(); it != j.end(); ++it) out[it.key()] = substitute(it.value(), with);
+        if (j.is_array())
+            for (size_t i = 0; i < j.size(); ++i) out[i] = substitute(j[i], with);
+        return out;
+    }
+
+    std::unique_ptr<Object> object(const Json& j, const std::string& at, bool interface) {
+        for (auto it = j.begin(); it != j.end(); ++it)
+            if (!kObjectKeys.count(it.key())) fail(at + "/" + it.key(), "unknown key '" + it.key() + "'");
+        auto o = std::make_unique<Object>();
+        o->name = get<std::string>(j, "name", at, "");
+        o->tag = get<std::string>(j, "tag", at, "");
+        o->active = get<bool>(j, "active", at, true);
+        o->interface = interface;
+        if (j.contains("position")) o->localPosition = vec(j["position"], at + "/position", {});
+        if (j.contains("rotation")) o->localRotation = Quat::euler(vec(j["rotation"], at + "/rotation", {}));
+        if (j.contains("scale")) o->localScale = vec(j["scale"], at + "/scale", {1, 1, 1});
+        if (j.contains("size")) {
+            Vec3 s = vec(j["size"], at + "/size", {});
+            o->size = {s.x, s.y};
+        }
+        parts(*o, j, at);
+        if (j.contains("components")) {
+            const Json& list = j["components"];
+            if (!list.is_array()) fail(at + "/components", "expected a list");
+            for (size_t i = 0; i < list.size(); ++i)
+                pending_.push_back({o.get(), list[i], at + "/components/" + std::to_string(i)});
+        }
+        if (j.contains("children")) {
+            const Json& list = j["children"];
+            if (!list.is_array()) fail(at + "/children", "expected a list");
+            for (size_t i = 0; i < list.size(); ++i) {
+                std::string cat = at + "/children/" + std::to_string(i);
+                o->addChild(object(expand(list[i], cat), cat, interface));
+            }
+        }
+        return o;
+    }
+
+    void requireKeys(const Json& j, const std::string& at, std::initializer_list<const char*> keys) {
+        if (!j.is_object()) fail(at, "expected an object");
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            bool known = false;
+            for (const char* k : keys) known = known || it.key() == k;
+            if (!known) fail(at + "/" + it.key(), "unknown key '" + it.key() + "'");
+        }
+    }
+
+    void parts(Object& o, const Json& j, const std::string& at) {
+        if (j.contains("image")) {
+            const Json& p = j["image"];
+            std::string pat = at + "/image";
+            requireKeys(p, pat, {"picture", "color", "alphaHitThreshold", "catchesPresses"});
+            ImagePart part;
+            if (p.contains("picture")) part.picture = pictureAt(p["picture"], pat + "/picture");
+            if (p.contains("color")) part.color = color(p["color"], pat + "/color");
+            part.alphaHitThreshold = get<float>(p, "alphaHitThreshold", pat, 0);
+            part.catchesPresses = get<bool>(p, "catchesPresses", pat, true);
+            o.image = part;
+        }
+        if (j.contains("sprite")) {
+            const Json& p = j["sprite"];
+            std::string pat = at + "/sprite";
+            requireKeys(p, pat, {"picture", "color"});
+            SpritePart part;
+            if (p.contains("picture")) part.picture = pictureAt(p["picture"], pat + "/picture");
+            if (p.contains("color")) part.color = color(p["color"], pat + "/color");
+            o.sprite = part;
+        }
+        if (j.contains("label")) {
+            const Json& p = j["label"];
+            std::string pat = at + "/label";
+            requireKeys(p, pat, {"text", "font", "size", "color", "align"});
+            LabelPart part;
+            part.text = get<std::string>(p, "text", pat, "");
+            part.font = get<std::string>(p, "font", pat, "sans");
+            part.size = get<float>(p, "size", pat, 48);
+            if (p.contains("color")) part.color = color(p["color"], pat + "/color");
+            std::string align = get<std::string>(p, "align", pat, "center");
+            if (align == "left") part.align = Align::Left;
+            else if (align == "right") part.align = Align::Right;
+            else if (align != "center") fail(pat + "/align", "expected left, center or right");
+            o.label = part;
+        }
+        if (j.contains("button")) {
+            const Json& p = j["button"];
+            std::string pat = at + "/button";
+            requireKeys(p, pat, {"binds"});
+            o.button = ButtonPart{};
+            const Json binds = p.value("binds", Json::array());
+            if (!binds.is_array()) fail(pat + "/binds", "expected a list of \"Component.operation\"");
+            for (size_t i = 0; i < binds.size(); ++i) {
+                if (!binds[i].is_string()) fail(pat + "/binds/" + std::to_string(i), "expected \"Component.operation\"");
+                binds_.push_back({&o, binds[i].get<std::string>(), pat + "/binds/" + std::to_string(i)});
+            }
+        }
+        if (j.contains("inputField")) {
+            const Json& p = j["inputField"];
+            std::string pat = at + "/inputField";
+            requireKeys(p, pat, {"text", "placeholder", "allowed", "characterLimit"});
+            InputFieldPart part;
+            part.text = get<std::string>(p, "text", pat, "");
+            part.placeholder = get<std::string>(p, "placeholder", pat, "");
+            part.allowed = get<std::string>(p, "allowed", pat, "");
+            part.characterLimit = get<int>(p, "characterLimit", pat, 0);
+            o.inputField = part;
+        }
+        if (j.contains("animator")) animator(o, j["animator"], at + "/animator");
+        if (j.contains("particles")) particles(o, j["particles"], at + "/particles");
+        if (j.contains("sounds")) {
+            const Json& list = j["sounds"];
+            if (!list.is_array()) fail(at + "/sounds", "expected a list of sound names");
+            for (size_t i = 0; i < list.size(); ++i) {
+                std::string sat = at + "/sounds/" + std::to_string(i);
+                if (!list[i].is_string()) fail(sat, "expected a sound name");
+                std::string name = list[i].get<std::string>();
+                Sound s = name.empty() ? Sound{} : resources_.sound(name);
+                if (!name.empty() && !s) fail(sat, "unknown sound '" + name + "'");
+                o.soundPlayers.push_back({s});
+            }
+        }
+    }
+
+    void animator(Object& o, const Json& j, const std::string& at) {
+        if (!j.is_object()) fail(at, "expected triggers, each a list of key frames");
+        AnimatorPart part;
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            std::string cat = at + "/" + it.key();
+            if (!it->is_array() || it->empty()) fail(cat, "expected a list of key frames");
+            std::vector<KeyFrame> clip;
+            for (size_t i = 0; i < it->size(); ++i) {
+                const Json& k = (*it)[i];
+                std::string kat = cat + "/" + std::to_string(i);
+                requireKeys(k, kat, {"time", "position", "rotation", "scale"});
+                KeyFrame f;
+                f.time = get<float>(k, "time", kat, 0);
+                if (k.contains("position")) f.position = vec(k["position"], kat + "/position", {});
+                if (k.contains("rotation")) f.rotation = vec(k["rotation"], kat + "/rotation", {});
+                if (k.contains("scale")) f.scale = vec(k["scale"], kat + "/scale", {1, 1, 1});
+                clip.push_back(f);
+            }
+            part.clips[it.key()] = clip;
+        }
+        o.animator = part;
+    }
+
+    void particles(Object& o, const Json& p, const std::string& at) {
+        requireKeys(p, at, {"picture", "startColor", "endColor", "burst", "rate", "life", "speed", "spread", "size", "gravity"});
+        ParticlePart part;
+        if (p.contains("picture")) part.picture = pictureAt(p["picture"], at + "/picture");
+        if (p.contains("startColor")) part.startColor = color(p["startColor"], at + "/startColor");
+        if (p.contains("endColor")) part.endColor = color(p["endColor"], at + "/endColor");
+        part.burst = get<int>(p, "burst", at, part.burst);
+        part.rate = get<float>(p, "rate", at, part.rate);
+        part.life = get<float>(p, "life", at, part.life);
+        part.speed = get<float>(p, "speed", at, part.speed);
+        part.spread = get<float>(p, "spread", at, part.spread);
+        part.size = get<float>(p, "size", at, part.size);
+        part.gravity = get<float>(p, "gravity", at, part.gravity);
+        o.particles = part;
+    }
+
+    void component(PendingComponent& p) {
+        requireKeys(p.spec, p.path, {"type", "fields"});
+        const std::string type = get<std::string>(p.spec, "type", p.path, "");
+        const ComponentType* t = registry_.find(type);
+        if (!t) fail(p.path + "/type", "unknown component '" + type + "'");
+        std::unique_ptr<Component> c = t->make();
+        c->attach(host_, *p.object);
+        const Json values = p.spec.value("fields", Json::object());
+        for (auto it = values.begin(); it != values.end(); ++it) {
+            std::string fat = p.path + "/fields/" + it.key();
+            auto f = t->fields.find(it.key());
+            if (f == t->fields.end()) fail(fat, "unknown field '" + it.key() + "' of " + type);
+            try {
+                f->second.set(*c, it.value(), *this);
+            } catch (const DesignError& e) {
+                fail(fat, e.what());
+            } catch (const Json::exception& e) {
+                fail(fat, e.what());
+            }
+        }
+        p.object->components.push_back(c.get());
+        screen_->components().push_back({std::move(c), t, p.object});
+    }
+
+    // "Type.operation" calls the component of that type on the button itself, else on its
+    // nearest ancestor that has one, else the first one on the screen.
+    void bind(const PendingBind& b) {
+        auto dot = b.operation.find('.');
+        if (dot == std::string::npos) fail(b.path, "expected \"Component.operation\"");
+        std::string type = b.operation.substr(0, dot), op = b.operation.substr(dot + 1);
+        const ComponentType* t = registry_.find(type);
+        if (!t) fail(b.path, "unknown component '" + type + "'");
+        auto call = t->operations.find(op);
+        if (call == t->operations.end()) fail(b.path, "unknown operation '" + op + "' of " + type);
+        Component* target = nullptr;
+        for (Object* o = b.object; o && !target; o = o->parent())
+            for (Component* c : o->components)
+                if (screen_->typeOf(c) == t) {
+                    target = c;
+                    break;
+                }
+        for (auto& slot : screen_->components())
+            if (!target && slot.type == t) target = slot.component.get();
+        if (!target) fail(b.path, "no " + type + " on this screen to call " + op);
+        auto fn = call->second;
+        b.object->button->operations.push_back({target, b.operation, [fn, target] { fn(*target); }});
+    }
+
+    const Registry& registry_;
+    Resources& resources_;
+    ScreenHost& host_;
+    std::string file_;
+    std::unique_ptr<Screen> screen_;
+    Json templates_ = Json::object();
+    std::vector<PendingComponent> pending_;
+    std::vector<PendingBind> binds_;
+};
+
+}  // namespace
+
+std::unique_ptr<Screen> ScreenLoader::load(const std::string& name) {
+    auto text = resources_.screenDesign(name);
+    if (!text) throw DesignError("no screen named '" + name + "'");
+    return fromText(name, "Assets/Screens/" + name + ".json", *text);
+}
+
+std::unique_ptr<Screen> ScreenLoader::fromText(const std::string& name, const std::string& file, const std::string& text) {
+    Json design;
+    try {
+        design = Json::parse(text);
+    } catch (const Json::parse_error& e) {
+        throw DesignError(file + ": not valid JSON: " + e.what());
+    }
+    return Build(registry_, resources_, host_, file).run(name, design);
+}
+
+}  // namespace esma

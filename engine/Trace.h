@@ -1,0 +1,44 @@
+#pragma once
+// What the user would see and hear, one event at a time: the runner's trace, and the
+// count that `expect count` checks.
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace esma {
+
+struct TraceEvent {
+    long long frame = 0;
+    double t = 0;
+    std::string event;
+    nlohmann::ordered_json fields;  // in the order they are written
+};
+
+class Trace {
+public:
+    void setClock(long long frame, double t) {
+        frame_ = frame;
+        t_ = t;
+    }
+    void setOutput(std::FILE* out) { out_ = out; }
+
+    void add(const std::string& event, nlohmann::ordered_json fields = nlohmann::ordered_json::object());
+    void mark() { marked_ = events_.size(); }
+
+    // Events of KIND since the mark; with a value, only those whose main field equals it.
+    int count(const std::string& kind) const;
+    int count(const std::string& kind, const nlohmann::ordered_json& value) const;
+    static const char* mainField(const std::string& kind);
+
+private:
+    std::vector<TraceEvent> events_;
+    size_t marked_ = 0;
+    long long frame_ = 0;
+    double t_ = 0;
+    std::FILE* out_ = nullptr;
+};
+
+}  // namespace esma

@@ -1,0 +1,244 @@
+#include "engine/sdl/SdlCanvas.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Resources.h"
+
+namespace esma {
+
+namespace {
+
+struct FontFace {
+    const char* family;
+    const char* latin;
+    const char* arabic;
+};
+
+// Families a design may name, with the face used for Arabic text in each.
+const FontFace kFaces[] = {
+    {"sans", "NotoSans-Regular.ttf", "NotoSansArabic-Regular.ttf"},
+    {"sans-bold", "NotoSans-Bold.ttf", "NotoSansArabic-Bold.ttf"},
+    {"serif", "NotoSerif-Regular.ttf", "NotoNaskhArabic-Regular.ttf"},
+    {"serif-bold", "NotoSerif-Bold.ttf", "NotoNaskhArabic-Bold.ttf"},
+    {"naskh", "Amiri-Regular.ttf", "Amiri-Regular.ttf"},
+    {"naskh-bold", "Amiri-Bold.ttf", "Amiri-Bold.ttf"},
+};
+
+bool hasArabic(const std::string& s) {
+    for (size_t i = 0; i < s.size(); ++i) {
+        unsigned char c = s[i];
+        if (c < 0x80) continue;
+        unsigned cp = 0;
+        int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : 1;
+        cp = c & (0x3F >> extra);
+        for (int k = 0; k < extra && i + 1 < s.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[++i]) & 0x3F);
+        if ((cp >= 0x0600 && cp <= 0x06FF) || (cp >= 0x0750 && cp <= 0x077F) || (cp >= 0x08A0 && cp <= 0x08FF) ||
+            (cp >= 0xFB50 && cp <= 0xFDFF) || (cp >= 0xFE70 && cp <= 0xFEFF))
+            return true;
+    }
+    return false;
+}
+
+SDL_Color sdlColor(Color c) {
+    auto b = [](float v) { return Uint8(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    return {b(c.r), b(c.g), b(c.b), b(c.a)};
+}
+
+Vec2 lerp2(const std::array<Vec2, 4>& c, float u, float v) {
+    return {c[0].x + (c[1].x - c[0].x) * u + (c[3].x - c[0].x) * v, c[0].y + (c[1].y - c[0].y) * u + (c[3].y - c[0].y) * v};
+}
+
+float distance(Vec2 a, Vec2 b) { return std::hypot(b.x - a.x, b.y - a.y); }
+
+}  // namespace
+
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, Resources& resources, std::vector<std::string> fontDirs)
+    : renderer_(renderer), resources_(resources), fontDirs_(std::move(fontDirs)) {
+    if (!TTF_WasInit()) TTF_Init();
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SdlCanvas::~SdlCanvas() {
+    for (auto& [k, t] : pictures_) SDL_DestroyTexture(t);
+    for (auto& [k, t] : texts_) SDL_DestroyTexture(t.texture);
+    for (auto& [k, f] : fonts_) TTF_CloseFont(f);
+    SDL_DestroyTexture(dot_);
+}
+
+void SdlCanvas::draw(Screen& screen, Vec2 offset) {
+    SDL_Color bg = sdlColor(screen.camera.background);
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+    SDL_Rect all{0, 0, int(kDesignWidth), int(kDesignHeight)};
+    SDL_RenderFillRect(renderer_, &all);
+    for (const DrawQuad& q : drawList(screen)) {
+        switch (q.fill) {
+            case QuadFill::Solid: drawQuad(q, nullptr, offset); break;
+            case QuadFill::Picture: drawQuad(q, pictureTexture(q.picture), offset); break;
+            case QuadFill::Dot: drawQuad(q, dotTexture(), offset); break;
+            case QuadFill::Label: drawLabel(q, offset); break;
+        }
+    }
+}
+
+void SdlCanvas::drawQuad(const DrawQuad& q, SDL_Texture* texture, Vec2 offset, Vec2 uv0, Vec2 uv1) {
+    if (q.fill == QuadFill::Picture && !texture) return;
+    SDL_Color c = sdlColor(q.color);
+    const Vec2 uv[4] = {{uv0.x, uv1.y}, {uv1.x, uv1.y}, {uv1.x, uv0.y}, {uv0.x, uv0.y}};
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i)
+        v[i] = {{q.corners[i].x + offset.x, kDesignHeight - q.corners[i].y + offset.y}, c, {uv[i].x, uv[i].y}};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, texture, v, 4, indices, 6);
+}
+
+SDL_Texture* SdlCanvas::pictureTexture(const Picture& p) {
+    auto it = pictures_.find(p.file.get());
+    if (it != pictures_.end()) return it->second;
+    SDL_Texture* texture = nullptr;
+    if (const PixelImage* px = resources_.pixels(p)) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(px->rgba.data()), px->width,
+                                                            px->height, 32, px->width * 4, SDL_PIXELFORMAT_ABGR8888);
+        if (s) {
+            SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+            texture = SDL_CreateTextureFromSurface(renderer_, s);
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            SDL_FreeSurface(s);
+        }
+    }
+    pictures_[p.file.get()] = texture;
+    return texture;
+}
+
+// A soft round spot for particles that have no picture of their own.
+SDL_Texture* SdlCanvas::dotTexture() {
+    if (dot_) return dot_;
+    const int n = 64;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, n, n, 32, SDL_PIXELFORMAT_ABGR8888);
+    auto* px = static_cast<Uint32*>(s->pixels);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            float d = std::hypot(x + 0.5f - n / 2.0f, y + 0.5f - n / 2.0f) / (n / 2.0f);
+            float a = std::clamp(1 - d, 0.0f, 1.0f);
+            px[y * (s->pitch / 4) + x] = SDL_MapRGBA(s->format, 255, 255, 255, Uint8(a * a * 255));
+        }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    dot_ = SDL_CreateTextureFromSurface(renderer_, s);
+    SDL_SetTextureBlendMode(dot_, SDL_BLENDMODE_BLEND);
+    SDL_FreeSurface(s);
+    return dot_;
+}
+
+std::string SdlCanvas::fontFile(const std::string& family, bool arabic) const {
+    const char* file = "DejaVuSans.ttf";
+    for (const auto& f : kFaces)
+        if (family == f.family) file = arabic ? f.arabic : f.latin;
+    for (const auto& dir : fontDirs_) {
+        std::string path = dir + "/" + file;
+        if (SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb")) {
+            SDL_RWclose(rw);
+            return path;
+        }
+    }
+    return {};
+}
+
+TTF_Font* SdlCanvas::font(const std::string& family, bool arabic, int size) {
+    std::string key = family + (arabic ? "/ar/" : "/") + std::to_string(size);
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    TTF_Font* f = nullptr;
+    std::string path = fontFile(family, arabic);
+    if (!path.empty()) f = TTF_OpenFontRW(SDL_RWFromFile(path.c_str(), "rb"), 1, size);
+    if (f && arabic) {
+        TTF_SetFontDirection(f, TTF_DIRECTION_RTL);
+        TTF_SetFontScriptName(f, "Arab");
+    }
+    fonts_[key] = f;
+    return f;
+}
+
+// Wrapped to the box; a text too large for its box is set smaller until it fits.
+SdlCanvas::TextTexture* SdlCanvas::text(const std::string& content, const std::string& family, float size,
+                                        int wrapWidth, int maxHeight, Align align) {
+    std::string key = family + "|" + std::to_string(int(size)) + "|" + std::to_string(wrapWidth) + "|" +
+                      std::to_string(maxHeight) + "|" + std::to_string(int(align)) + "|" + content;
+    if (auto it = texts_.find(key); it != texts_.end()) return &it->second;
+    bool arabic = hasArabic(content);
+    SDL_Surface* s = nullptr;
+    for (float scale = 1.0f; scale >= 0.35f; scale *= 0.9f) {
+        TTF_Font* f = font(family, arabic, std::max(6, int(size * scale)));
+        if (!f) break;
+        TTF_SetFontWrappedAlign(f, align == Align::Left ? TTF_WRAPPED_ALIGN_LEFT
+                                   : align == Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                           : TTF_WRAPPED_ALIGN_CENTER);
+        if (s) SDL_FreeSurface(s);
+        s = TTF_RenderUTF8_Blended_Wrapped(f, content.c_str(), SDL_Color{255, 255, 255, 255}, std::max(1, wrapWidth));
+        if (!s || (s->w <= wrapWidth + 1 && s->h <= maxHeight)) break;
+    }
+    TextTexture t;
+    if (s) {
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+        t = {SDL_CreateTextureFromSurface(renderer_, s), s->w, s->h};
+        SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+        SDL_FreeSurface(s);
+    }
+    return &(texts_[key] = t);
+}
+
+void SdlCanvas::drawLabel(const DrawQuad& q, Vec2 offset) {
+    const Object& o = *q.object;
+    std::string content = o.label ? o.label->text : std::string();
+    Color color = q.color;
+    if (o.inputField) {
+        content = o.inputField->text;
+        if (content.empty()) {
+            content = o.inputField->placeholder;
+            color.a *= 0.5f;
+        }
+    }
+    if (content.empty() || o.size.x <= 0) return;
+    float width = distance(q.corners[0], q.corners[1]), height = distance(q.corners[0], q.corners[3]);
+    float scale = width / o.size.x;
+    Align align = o.label ? o.label->align : Align::Left;
+    TextTexture* t = text(content, o.label ? o.label->font : "sans", (o.label ? o.label->size : 48) * scale,
+                          int(width), int(height), align);
+    if (!t || !t->texture) return;
+    float w = std::min<float>(t->width, width), h = std::min<float>(t->height, height);
+    float x0 = align == Align::Left ? 0 : align == Align::Right ? width - w : (width - w) / 2;
+    float y0 = (height - h) / 2;
+    DrawQuad box = q;
+    box.fill = QuadFill::Picture;
+    box.color = color;
+    box.corners = {lerp2(q.corners, x0 / width, y0 / height), lerp2(q.corners, (x0 + w) / width, y0 / height),
+                   lerp2(q.corners, (x0 + w) / width, (y0 + h) / height), lerp2(q.corners, x0 / width, (y0 + h) / height)};
+    drawQuad(box, t->texture, offset, {0, 0}, {w / t->width, h / t->height});
+}
+
+bool SdlCanvas::screenshot(Screen& screen, Resources& resources, const std::vector<std::string>& fontDirs,
+                           const std::string& path, std::string& why) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, int(kDesignWidth), int(kDesignHeight), 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) {
+        why = SDL_GetError();
+        return false;
+    }
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+    bool ok = r != nullptr;
+    if (ok) {
+        {
+            SdlCanvas canvas(r, resources, fontDirs);
+            canvas.draw(screen);
+            SDL_RenderPresent(r);
+        }
+        SDL_DestroyRenderer(r);
+        ok = IMG_SavePNG(surface, path.c_str()) == 0;
+    }
+    if (!ok) why = SDL_GetError();
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+}  // namespace esma

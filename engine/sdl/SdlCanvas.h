@@ -1,0 +1,57 @@
+#pragma once
+// Draws a frame's quads with SDL_RenderGeometry: into a window, or into a surface for
+// a screenshot. Labels are shaped with SDL_ttf's HarfBuzz, Arabic right to left.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Renderer.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+typedef struct _TTF_Font TTF_Font;
+
+namespace esma {
+
+class Resources;
+
+class SdlCanvas {
+public:
+    SdlCanvas(SDL_Renderer* renderer, Resources& resources, std::vector<std::string> fontDirs);
+    ~SdlCanvas();
+
+    // Draws the screen in design pixels; offset shakes the picture when the phone would vibrate.
+    void draw(Screen& screen, Vec2 offset = {});
+
+    // A 1080 × 1920 PNG of the screen, drawn by the software renderer.
+    static bool screenshot(Screen& screen, Resources& resources, const std::vector<std::string>& fontDirs,
+                           const std::string& path, std::string& why);
+
+private:
+    struct TextTexture {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+    };
+    SDL_Texture* pictureTexture(const Picture& p);
+    SDL_Texture* dotTexture();
+    TextTexture* text(const std::string& content, const std::string& font, float size, int wrapWidth, int maxHeight,
+                      Align align);
+    TTF_Font* font(const std::string& family, bool arabic, int size);
+    std::string fontFile(const std::string& family, bool arabic) const;
+    void drawQuad(const DrawQuad& q, SDL_Texture* texture, Vec2 offset, Vec2 uv0 = {0, 0}, Vec2 uv1 = {1, 1});
+    void drawLabel(const DrawQuad& q, Vec2 offset);
+
+    SDL_Renderer* renderer_;
+    Resources& resources_;
+    std::vector<std::string> fontDirs_;
+    std::map<const void*, SDL_Texture*> pictures_;
+    SDL_Texture* white_ = nullptr;
+    SDL_Texture* dot_ = nullptr;
+    std::map<std::string, TextTexture> texts_;
+    std::map<std::string, TTF_Font*> fonts_;
+};
+
+}  // namespace esma

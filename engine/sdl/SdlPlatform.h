@@ -1,0 +1,35 @@
+#pragma once
+// The device in a window: sound through SDL_mixer (a new play takes a free channel and
+// never cuts one still playing), vibration as haptics or a short shake, screen sleep.
+
+#include <map>
+#include <string>
+
+#include "engine/Engine.h"
+
+struct Mix_Chunk;
+struct _SDL_Haptic;
+
+namespace esma {
+
+class SdlPlatform : public Platform {
+public:
+    SdlPlatform();
+    ~SdlPlatform() override;
+
+    void playSound(const Sound& s) override;
+    void vibrate() override;
+    void setScreenSleep(bool never) override;
+
+    // How far the picture is shaken now, in design pixels; `dt` moves the shake on.
+    Vec2 shake(float dt);
+
+private:
+    bool audio_ = false;
+    int channels_ = 16;
+    std::map<std::string, Mix_Chunk*> chunks_;
+    _SDL_Haptic* haptic_ = nullptr;
+    float shakeLeft_ = 0;
+};
+
+}  // namespace esma

@@ -1,0 +1,142 @@
+#include "engine/sdl/SdlWindow.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <iostream>
+#include <set>
+
+#include "engine/sdl/SdlCanvas.h"
+
+namespace esma {
+
+namespace {
+
+// A portrait window as tall as the desktop comfortably allows.
+SDL_Window* openWindow() {
+    SDL_Rect usable{0, 0, 1080, 1920};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    int h = std::min(int(usable.h * 0.92), 1920), w = h * 9 / 16;
+    return SDL_CreateWindow("Esma", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+}
+
+std::string keyName(SDL_Keycode key) {
+    if (key == SDLK_SPACE) return "space";
+    if (key == SDLK_AC_BACK) return "Escape";
+    return SDL_GetKeyName(key);
+}
+
+class WindowInput {
+public:
+    explicit WindowInput(SDL_Renderer* r) : renderer_(r) {}
+
+    // False when the window was closed.
+    bool poll(InputFrame& f) {
+        f.keysDown.clear();
+        f.typed.clear();
+        f.backspaces = 0;
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            switch (e.type) {
+                case SDL_QUIT: return false;
+                case SDL_MOUSEBUTTONDOWN:
+                case SDL_MOUSEBUTTONUP:
+                    if (e.button.which == SDL_TOUCH_MOUSEID) break;  // a finger, already counted
+                    if (e.button.button == SDL_BUTTON_LEFT) mouseDown_ = e.type == SDL_MOUSEBUTTONDOWN;
+                    if (e.button.button == SDL_BUTTON_RIGHT) rightDown_ = e.type == SDL_MOUSEBUTTONDOWN;
+                    pointer_ = logical(float(e.button.x), float(e.button.y));
+                    break;
+                case SDL_MOUSEMOTION:
+                    if (e.motion.which != SDL_TOUCH_MOUSEID) pointer_ = logical(float(e.motion.x), float(e.motion.y));
+                    break;
+                case SDL_FINGERDOWN:
+                case SDL_FINGERMOTION:
+                case SDL_FINGERUP: finger(e.tfinger); break;
+                case SDL_KEYDOWN:
+                    if (e.key.repeat) break;
+                    if (e.key.keysym.sym == SDLK_BACKSPACE) ++f.backspaces;
+                    f.keysDown.push_back(keyName(e.key.keysym.sym));
+                    break;
+                case SDL_TEXTINPUT: f.typed += e.text.text; break;
+            }
+        }
+        int touches = int(fingers_.size());
+        if (rightDown_) touches = std::max(touches, 2);  // two fingers, for a desktop without a touch screen
+        f.touches = touches;
+        f.pointerDown = mouseDown_ || touches > 0;
+        f.pointer = pointer_;
+        return true;
+    }
+
+private:
+    // Window pixels to design pixels, y up; SDL already maps mouse events through the letterbox.
+    Vec2 logical(float x, float y) const { return {x, kDesignHeight - y}; }
+
+    void finger(const SDL_TouchFingerEvent& t) {
+        if (t.type == SDL_FINGERUP) fingers_.erase(t.fingerId);
+        else fingers_.insert(t.fingerId);
+        if (t.type == SDL_FINGERDOWN && fingers_.size() == 1) primary_ = t.fingerId;
+        if (t.fingerId != primary_) return;
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        float lx = 0, ly = 0;
+        SDL_Window* window = SDL_RenderGetWindow(renderer_);
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(window, &ww, &wh);
+        SDL_RenderWindowToLogical(renderer_, int(t.x * ww), int(t.y * wh), &lx, &ly);
+        pointer_ = logical(lx, ly);
+    }
+
+    SDL_Renderer* renderer_;
+    bool mouseDown_ = false, rightDown_ = false;
+    Vec2 pointer_;
+    std::set<SDL_FingerID> fingers_;
+    SDL_FingerID primary_ = 0;
+};
+
+}  // namespace
+
+int runWindow(Engine& engine, SdlPlatform& platform, const std::vector<std::string>& fontDirs) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::cerr << "esma: cannot open a window: " << SDL_GetError() << "\n";
+        return 1;
+    }
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_Window* window = openWindow();
+    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC) : nullptr;
+    if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+        std::cerr << "esma: cannot open a window: " << SDL_GetError() << "\n";
+        return 1;
+    }
+    SDL_RenderSetLogicalSize(renderer, int(kDesignWidth), int(kDesignHeight));
+    SDL_StartTextInput();
+    {
+        SdlCanvas canvas(renderer, engine.resources(), fontDirs);
+        WindowInput input(renderer);
+        InputFrame frame;
+        float dt = 0;
+        engine.onRender = [&](Screen& screen) {
+            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+            SDL_RenderClear(renderer);
+            canvas.draw(screen, platform.shake(dt));
+            SDL_RenderPresent(renderer);
+        };
+        Uint64 last = SDL_GetPerformanceCounter();
+        while (!engine.quitRequested() && input.poll(frame)) {
+            Uint64 now = SDL_GetPerformanceCounter();
+            // A stall (a dragged window, a breakpoint) must not turn into one giant step.
+            dt = std::min(0.1f, float(double(now - last) / double(SDL_GetPerformanceFrequency())));
+            last = now;
+            engine.step(dt, frame);
+        }
+        engine.onRender = nullptr;
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    return 0;
+}
+
+}  // namespace esma

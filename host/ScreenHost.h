@@ -1,0 +1,115 @@
+#pragma once
+// The facade through which components reach the platform: screens, objects, pictures,
+// input, sound, transforms, time, animation, the store and the device. A component
+// includes this header and nothing else of the engine's.
+
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Resources.h"
+#include "engine/Routine.h"
+#include "host/SettingsStore.h"
+
+namespace esma {
+
+class Engine;
+class Object;
+
+class ScreenHost {
+public:
+    explicit ScreenHost(Engine& engine) : engine_(engine) {}
+
+    // Screens. A load takes effect at the end of the frame, after the running operation.
+    void loadScreen(const std::string& name);
+    std::string activeScreen() const;
+
+    // Objects of the current screen.
+    Object* findWithTag(const std::string& tag) const;
+    std::vector<Object*> findAllWithTag(const std::string& tag) const;
+    Object* child(Object* of, const std::string& path) const;
+    std::string name(const Object* o) const;
+    std::vector<Component*> components(const Object* o) const;
+    template <class C>
+    C* component(const Object* o) const {
+        for (Component* c : components(o))
+            if (auto* typed = dynamic_cast<C*>(c)) return typed;
+        return nullptr;
+    }
+
+    // Pictures: an image's (interface) or else a sprite's (world) picture.
+    Picture loadPicture(const std::string& name) const;
+    bool hasPicture(const Object* o) const;  // has an image or a sprite
+    Picture picture(const Object* o) const;
+    void setPicture(Object* o, const Picture& p);
+    bool hasImage(const Object* o) const;
+    void setColor(Object* o, Color c);
+    void setAlphaHitThreshold(Object* o, float threshold);
+
+    // Labels and input fields.
+    bool hasLabel(const Object* o) const;
+    std::string text(const Object* o) const;
+    void setText(Object* o, const std::string& text);
+    std::string inputText(const Object* o) const;
+    void setInputText(Object* o, const std::string& text);
+    void focus(Object* o);
+
+    // Input of this frame. Positions in design pixels, origin bottom left, y up.
+    bool pointerPressed() const;   // a press began in this frame
+    bool pointerHeld() const;      // held in this frame, the press frame included
+    bool pointerReleased() const;  // ended in this frame
+    Vec2 pointerPosition() const;
+    float mouseY() const;  // vertical motion since the last frame, design pixels ÷ 10, up positive
+    int touchCount() const;
+    bool keyDown(const std::string& key) const;  // "space", "Escape", …
+    bool backPressed() const;
+    Object* lastSelected() const;
+
+    // Sound: a new play never stops one still playing.
+    Sound loadSound(const std::string& name) const;
+    bool hasSoundPlayer(const Object* o) const;
+    bool playOnce(Object* o, const Sound& s);  // on the object's first player; false without one
+    int addSoundPlayer(Object* o);
+    void playOnce(Object* o, int player, const Sound& s);
+
+    // Transforms. Euler angles in degrees; world axes unless the name says local.
+    Vec3 position(const Object* o) const;
+    void setPosition(Object* o, Vec3 p);
+    Vec3 localPosition(const Object* o) const;
+    void setLocalPosition(Object* o, Vec3 p);
+    Vec3 rotation(const Object* o) const;
+    void setRotation(Object* o, Vec3 euler);
+    void rotateAround(Object* o, Vec3 point, Vec3 axis, float radians);
+    void rotateLocal(Object* o, Vec3 euler);  // about the object's own axes
+    Vec3 right(const Object* o) const;
+    Vec3 worldToScreen(Vec3 world) const;
+    Vec3 screenToWorld(Vec3 screen) const;  // z: the distance in front of the camera
+
+    // Time and routines.
+    float deltaTime() const;
+    double time() const;
+    Wait wait(double seconds) const;
+    Wait nextFrame() const;
+    void start(Routine routine);
+
+    // Animation, particles and tweens.
+    bool hasAnimator(const Object* o) const;
+    void trigger(Object* o, const std::string& name);
+    bool hasParticles(const Object* o) const;
+    void playParticles(Object* o);
+    void stopParticles(Object* o);
+    void moveLocalX(Object* o, float x, float seconds);
+
+    // Store and device.
+    SettingsStore& store() const;
+    void vibrate();
+    void setScreenSleep(bool never);
+    void quit();
+    void debugLog(const std::string& line);
+
+private:
+    Engine& engine_;
+};
+
+}  // namespace esma
