@@ -28,6 +28,7 @@ void Resources::scan(const std::string& root) {
     for (const auto& f : files_.list(root + "/Resources/Pictures", ".png")) pictures_.add(stem(f), root + "/Resources/Pictures/" + f);
     for (const auto& f : files_.list(root + "/Resources/Sounds", ".wav")) sounds_.add(stem(f), root + "/Resources/Sounds/" + f);
     for (const auto& f : files_.list(root + "/Screens", ".json")) screens_[stem(f)] = root + "/Screens/" + f;
+    for (const auto& f : files_.list(root + "/Screens/Layouts", ".json")) layouts_[stem(f)] = root + "/Screens/Layouts/" + f;
 }
 
 template <class File>
@@ -73,6 +74,13 @@ std::optional<std::string> Resources::screenDesign(const std::string& screen) {
     if (!isSafeName(screen)) return std::nullopt;
     auto it = screens_.find(screen);
     if (it == screens_.end()) return std::nullopt;
+    return files_.readText(it->second);
+}
+
+std::optional<std::string> Resources::layoutDesign(const std::string& layout) {
+    if (!isSafeName(layout)) return std::nullopt;
+    auto it = layouts_.find(layout);
+    if (it == layouts_.end()) return std::nullopt;
     return files_.readText(it->second);
 }
 

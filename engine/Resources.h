@@ -56,6 +56,7 @@ public:
 
     const PixelImage* pixels(const Picture& picture);
     std::optional<std::string> screenDesign(const std::string& screen);
+    std::optional<std::string> layoutDesign(const std::string& layout);  // Screens/Layouts: shared, never loaded alone
     std::vector<std::string> screenNames() const;
 
     // Names come from designs and the store: nothing may reach outside the folders.
@@ -74,7 +75,7 @@ private:
     ResourceFiles& files_;
     Index<PictureFile> pictures_;
     Index<SoundFile> sounds_;
-    std::map<std::string, std::string> screens_;
+    std::map<std::string, std::string> screens_, layouts_;
 };
 
 }  // namespace esma

@@ -59,7 +59,9 @@ std::vector<Runner::Token> Runner::split(const std::string& line, int lineNo) {
             ++i;
             continue;
         }
-        if (line[i] == '#') break;
+        // "# …" comments; "#TAG" is a target.
+        if (line[i] == '#' && (out.empty() || i + 1 == line.size() || std::isspace(static_cast<unsigned char>(line[i + 1]))))
+            break;
         Token t;
         if (line[i] == '"') {
             t.quoted = true;

@@ -29,9 +29,14 @@ public:
         screen_ = std::make_unique<Screen>(name);
         if (!design.is_object()) fail("", "a design is a JSON object");
         for (auto it = design.begin(); it != design.end(); ++it)
-            if (it.key() != "camera" && it.key() != "templates" && it.key() != "objects" && it.key() != "comment")
+            if (it.key() != "camera" && it.key() != "templates" && it.key() != "objects" && it.key() != "comment" &&
+                it.key() != "pieces")
                 fail("/" + it.key(), "unknown key '" + it.key() + "'");
-        if (design.contains("templates")) templates_ = design["templates"];
+        if (design.contains("pieces")) pieces(design["pieces"]);
+        if (design.contains("templates")) {
+            if (!design["templates"].is_object()) fail("/templates", "expected templates by name");
+            for (auto it = design["templates"].begin(); it != design["templates"].end(); ++it) templates_[it.key()] = it.value();
+        }
         if (design.contains("camera")) camera(design["camera"]);
         const Json objects = design.value("objects", Json::array());
         if (!objects.is_array()) fail("/objects", "expected a list of objects");
@@ -43,6 +48,21 @@ public:
         for (auto& p : pending_) component(p);
         for (auto& b : binds_) bind(b);
         return std::move(screen_);
+    }
+
+    // Templates shared by several screens, from Screens/Layouts.
+    void pieces(const Json& list) {
+        if (!list.is_array()) fail("/pieces", "expected a list of layout names");
+        for (size_t i = 0; i < list.size(); ++i) {
+            std::string at = "/pieces/" + std::to_string(i);
+            if (!list[i].is_string()) fail(at, "expected a layout name");
+            auto text = resources_.layoutDesign(list[i].get<std::string>());
+            if (!text) fail(at, "no layout named '" + list[i].get<std::string>() + "'");
+            Json piece = Json::parse(*text, nullptr, false);
+            if (!piece.is_object() || !piece.contains("templates") || !piece["templates"].is_object())
+                fail(at, "Screens/Layouts/" + list[i].get<std::string>() + ".json has no templates");
+            for (auto it = piece["templates"].begin(); it != piece["templates"].end(); ++it) templates_[it.key()] = it.value();
+        }
     }
 
     Picture picture(const std::string& name) override {
@@ -358,6 +378,32 @@ private:
     std::vector<PendingBind> binds_;
 };
 
+// "{{key}}" in a layout's texts takes the screen's string; a key without one is reported.
+Json fillStrings(const Json& j, const Json& strings, std::string& missing) {
+    if (j.is_string()) {
+        std::string s = j.get<std::string>();
+        for (size_t p = s.find("{{"); p != std::string::npos; p = s.find("{{", p)) {
+            size_t end = s.find("}}", p);
+            if (end == std::string::npos) break;
+            std::string key = s.substr(p + 2, end - p - 2);
+            if (!strings.contains(key) || !strings[key].is_string()) {
+                missing = key;
+                return j;
+            }
+            std::string value = strings[key].get<std::string>();
+            s.replace(p, end + 2 - p, value);
+            p += value.size();
+        }
+        return s;
+    }
+    Json out = j;
+    if (j.is_object())
+        for (auto it = j.begin(); it != j.end(); ++it) out[it.key()] = fillStrings(it.value(), strings, missing);
+    if (j.is_array())
+        for (size_t i = 0; i < j.size(); ++i) out[i] = fillStrings(j[i], strings, missing);
+    return out;
+}
+
 }  // namespace
 
 std::unique_ptr<Screen> ScreenLoader::load(const std::string& name) {
@@ -372,6 +418,28 @@ std::unique_ptr<Screen> ScreenLoader::fromText(const std::string& name, const st
         design = Json::parse(text);
     } catch (const Json::parse_error& e) {
         throw DesignError(file + ": not valid JSON: " + e.what());
+    }
+    // A screen that shares its layout with others gives only its strings: {"layout", "strings"}.
+    if (design.is_object() && design.contains("layout")) {
+        for (auto it = design.begin(); it != design.end(); ++it)
+            if (it.key() != "layout" && it.key() != "strings" && it.key() != "comment")
+                throw DesignError(file + ": /" + it.key() + ": a screen with a layout has only strings");
+        if (!design["layout"].is_string()) throw DesignError(file + ": /layout: expected a layout name");
+        std::string layout = design["layout"].get<std::string>();
+        auto shared = resources_.layoutDesign(layout);
+        if (!shared) throw DesignError(file + ": /layout: no layout named '" + layout + "'");
+        std::string layoutFile = "Assets/Screens/Layouts/" + layout + ".json";
+        Json base;
+        try {
+            base = Json::parse(*shared);
+        } catch (const Json::parse_error& e) {
+            throw DesignError(layoutFile + ": not valid JSON: " + e.what());
+        }
+        Json strings = design.value("strings", Json::object());
+        std::string missing;
+        design = fillStrings(base, strings, missing);
+        if (!missing.empty()) throw DesignError(file + ": /strings: no string '" + missing + "' for " + layoutFile);
+        return Build(registry_, resources_, host_, layoutFile + " (for " + file + ")").run(name, design);
     }
     return Build(registry_, resources_, host_, file).run(name, design);
 }

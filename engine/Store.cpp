@@ -95,21 +95,29 @@ bool Store::attach(const std::string& path, std::string& why) {
         return false;
     }
     sqlite3_busy_timeout(db, 2000);
-    bool ok = exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", why) &&
-              exec(db, "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;", why);
 
-    // Our file has the one table and nothing else; anything more is somebody else's database.
+    // Our file has the one table and nothing else. Look before writing anything: somebody
+    // else's database is set aside untouched.
+    bool ok = true;
     sqlite3_stmt* st = nullptr;
-    if (ok && sqlite3_prepare_v2(db, "SELECT name FROM sqlite_schema WHERE type = 'table'", -1, &st, nullptr) == SQLITE_OK) {
-        while (ok && sqlite3_step(st) == SQLITE_ROW)
-            if (std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) != "settings") {
-                ok = false;
-                why = "it holds tables that are not the app's";
-            }
-        sqlite3_finalize(st);
+    if (sqlite3_prepare_v2(db, "SELECT name FROM sqlite_schema WHERE type = 'table'", -1, &st, nullptr) != SQLITE_OK) {
+        ok = false;
+        why = sqlite3_errmsg(db);
     }
+    int rc = SQLITE_DONE;
+    while (ok && (rc = sqlite3_step(st)) == SQLITE_ROW)
+        if (std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) != "settings") {
+            ok = false;
+            why = "it holds tables that are not the app's";
+        }
+    if (ok && rc != SQLITE_DONE) {
+        ok = false;
+        why = sqlite3_errmsg(db);
+    }
+    sqlite3_finalize(st);
+    ok = ok && exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", why) &&
+         exec(db, "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;", why);
     if (ok && sqlite3_prepare_v2(db, "SELECT key, value FROM settings", -1, &st, nullptr) == SQLITE_OK) {
-        int rc;
         while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
             std::string key = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
             if (sqlite3_column_type(st, 1) == SQLITE_INTEGER) values_[key] = sqlite3_column_int(st, 1);

@@ -1,0 +1,93 @@
+#include "engine/Harness.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "app/Registry.h"
+
+namespace esma::test {
+
+FixtureRoot::FixtureRoot() {
+    char tmpl[] = "/tmp/esma-fixture-XXXXXX";
+    path_ = mkdtemp(tmpl);
+    std::filesystem::create_directories(path_ + "/Screens");
+    std::filesystem::create_directories(path_ + "/Resources/Pictures");
+}
+
+FixtureRoot::~FixtureRoot() { std::filesystem::remove_all(path_); }
+
+void FixtureRoot::screen(const std::string& name, const std::string& json) {
+    std::ofstream(path_ + "/Screens/" + name + ".json") << json;
+}
+
+void FixtureRoot::picture(const std::string& name, int size) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ABGR8888);
+    auto* px = static_cast<Uint32*>(s->pixels);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            px[y * (s->pitch / 4) + x] = SDL_MapRGBA(s->format, 200, 160, 80, (x < size / 2 && y < size / 2) ? 0 : 255);
+    IMG_SavePNG(s, (path_ + "/Resources/Pictures/" + name + ".png").c_str());
+    SDL_FreeSurface(s);
+}
+
+Harness::Harness(std::vector<std::string> roots, std::function<void(Registry&)> more) {
+    roots.insert(roots.begin(), ESMA_ASSETS);
+    resources_ = std::make_unique<Resources>(files_, roots);
+    registerApp(registry_);
+    if (more) more(registry_);
+    store_ = Store::inMemory();
+    engine_ = std::make_unique<Engine>(registry_, *resources_, *store_, platform_);
+    engine_->setFixedRate(60);
+}
+
+void Harness::frames(int n) {
+    for (int i = 0; i < n; ++i) {
+        engine_->step(1.0 / 60, input_);
+        input_.keysDown.clear();
+        input_.typed.clear();
+        input_.backspaces = 0;
+    }
+}
+
+void Harness::press(float x, float y) {
+    input_.pointer = {x, y};
+    input_.pointerDown = true;
+    frames();
+}
+
+void Harness::move(float x, float y) {
+    input_.pointer = {x, y};
+    frames();
+}
+
+void Harness::release() {
+    input_.pointerDown = false;
+    frames();
+}
+
+void Harness::tap(float x, float y) {
+    press(x, y);
+    release();
+}
+
+void Harness::key(const std::string& name) {
+    input_.keysDown.push_back(name);
+    frames();
+}
+
+void Harness::type(const std::string& text, int backspaces) {
+    input_.typed = text;
+    input_.backspaces = backspaces;
+    frames();
+}
+
+Vec2 Harness::centre(const Object* o) const {
+    Vec3 p = engine_->screen()->worldToScreen(o->worldPosition());
+    return {p.x, p.y};
+}
+
+}  // namespace esma::test

@@ -1,0 +1,64 @@
+#pragma once
+// The real engine, registry and screen designs, headless, with a store in memory and
+// input driven frame by frame as a user would.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/Object.h"
+#include "engine/Registry.h"
+#include "engine/Resources.h"
+#include "engine/Store.h"
+#include "engine/sdl/SdlFiles.h"
+
+namespace esma::test {
+
+// A folder of designs and pictures made by the test, removed afterwards.
+class FixtureRoot {
+public:
+    FixtureRoot();
+    ~FixtureRoot();
+    const std::string& path() const { return path_; }
+    void screen(const std::string& name, const std::string& json);
+    // A square picture, opaque but for a transparent top-left quarter.
+    void picture(const std::string& name, int size = 8);
+
+private:
+    std::string path_;
+};
+
+class Harness {
+public:
+    // Extra roots come after the app's own Assets.
+    explicit Harness(std::vector<std::string> roots = {}, std::function<void(Registry&)> more = {});
+
+    Engine& engine() { return *engine_; }
+    Screen& screen() { return *engine_->screen(); }
+    Store& store() { return *store_; }
+    Registry& registry() { return registry_; }
+    Resources& resources() { return *resources_; }
+    Object* find(const std::string& path) { return screen().find(path); }
+
+    void open(const std::string& screen) { engine_->open(screen); }
+    void frames(int n = 1);
+    void press(float x, float y);
+    void move(float x, float y);
+    void release();
+    void tap(float x, float y);
+    void key(const std::string& name);
+    void type(const std::string& text, int backspaces = 0);
+    Vec2 centre(const Object* o) const;
+
+private:
+    SdlFiles files_;
+    std::unique_ptr<Resources> resources_;
+    Registry registry_;
+    std::unique_ptr<Store> store_;
+    Platform platform_;
+    std::unique_ptr<Engine> engine_;
+    InputFrame input_;
+};
+
+}  // namespace esma::test

@@ -1,0 +1,151 @@
+// Presses go where a user expects them: buttons click, drags are drags, the wheel under a
+// box still turns, transparent corners and edge-on elements let presses through.
+
+#include <gtest/gtest.h>
+
+#include "engine/Harness.h"
+#include "host/ScreenHost.h"
+
+namespace esma {
+namespace {
+
+struct PointerLog : Component {
+    static inline std::vector<std::string> log;
+    bool takesPointer() const override { return true; }
+    void OnPress(const PointerEvent&) override { log.push_back("press"); }
+    void OnHold(const PointerEvent&) override { log.push_back("hold"); }
+    void OnDrag(const PointerEvent& e) override {
+        log.push_back("drag " + std::to_string(int(e.position.x - e.pressPosition.x)));
+    }
+    void OnEndDrag(const PointerEvent&) override { log.push_back("end"); }
+    void OnRelease(const PointerEvent&) override { log.push_back("release"); }
+};
+
+struct Clicks : Component {
+    static inline std::vector<std::string> log;
+    void clicked() { log.push_back(host().name(host().lastSelected())); }
+    void Update() override {
+        if (host().pointerPressed()) log.push_back("mouseY " + std::to_string(host().mouseY()));
+        if (host().pointerHeld() && host().mouseY() != 0) log.push_back("mouseY " + std::to_string(host().mouseY()));
+    }
+};
+
+const char* kDesign = R"({
+  "objects": [
+    {"name": "Wheel", "size": [2, 2], "sprite": {"color": [1, 1, 1, 1]}, "components": [{"type": "PointerLog"}]},
+    {"name": "Logic", "components": [{"type": "Clicks"}]},
+    {"name": "Behind", "interface": true, "position": [200, 1600], "size": [200, 200], "image": {},
+     "button": {"binds": ["Clicks.clicked"]}},
+    {"name": "Corner", "interface": true, "position": [200, 1600], "size": [200, 200],
+     "image": {"picture": "Notched", "alphaHitThreshold": 0.1}, "button": {"binds": ["Clicks.clicked"]}},
+    {"name": "Box", "interface": true, "position": [540, 960], "size": [200, 200], "image": {},
+     "button": {"binds": ["Clicks.clicked"]}},
+    {"name": "Hint", "interface": true, "position": [540, 1300], "size": [600, 300], "image": {"catchesPresses": false}},
+    {"name": "Under", "interface": true, "position": [540, 1300], "size": [200, 200], "image": {},
+     "button": {"binds": ["Clicks.clicked"]}},
+    {"name": "Cover", "interface": true, "position": [540, 1300], "size": [600, 300],
+     "image": {"catchesPresses": false}},
+    {"name": "Hidden", "interface": true, "position": [540, 400], "size": [300, 300], "rotation": [0, 90, 0],
+     "image": {}, "button": {"binds": ["Clicks.clicked"]}},
+    {"name": "Field", "interface": true, "position": [540, 1800], "size": [400, 100],
+     "inputField": {"allowed": "0123456789-+ ", "characterLimit": 6}, "label": {}}
+  ]})";
+
+class Input : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root_.picture("Notched");
+        root_.screen("InputFixture", kDesign);
+        h_ = std::make_unique<test::Harness>(std::vector<std::string>{root_.path()}, [](Registry& r) {
+            r.add<PointerLog>("PointerLog");
+            r.add<Clicks>("Clicks").operation("clicked", &Clicks::clicked);
+        });
+        h_->open("InputFixture");
+        PointerLog::log.clear();
+        Clicks::log.clear();
+    }
+    std::vector<std::string> clicks() const {
+        std::vector<std::string> out;
+        for (auto& c : Clicks::log)
+            if (c.rfind("mouseY", 0) != 0) out.push_back(c);
+        return out;
+    }
+    test::FixtureRoot root_;
+    std::unique_ptr<test::Harness> h_;
+};
+
+TEST_F(Input, ATapClicksTheButtonAndTheWorldObjectUnderItGetsThePressToo) {
+    h_->tap(540, 960);
+    EXPECT_EQ(clicks(), std::vector<std::string>{"Box"});
+    EXPECT_EQ(PointerLog::log, (std::vector<std::string>{"press", "hold", "release"}));
+    EXPECT_EQ(h_->engine().lastSelected(), h_->find("Box"));
+}
+
+TEST_F(Input, ADragThatStartsOnAButtonIsADragNotAClick) {
+    h_->press(540, 960);
+    h_->move(545, 960);
+    h_->move(560, 960);
+    h_->release();
+    EXPECT_TRUE(clicks().empty());
+    EXPECT_EQ(PointerLog::log, (std::vector<std::string>{"press", "hold", "hold", "drag 5", "hold", "drag 20", "end", "release"}));
+}
+
+TEST_F(Input, ASmallWobbleStillClicks) {
+    h_->press(540, 960);
+    h_->move(548, 954);
+    h_->release();
+    EXPECT_EQ(clicks(), std::vector<std::string>{"Box"});
+}
+
+TEST_F(Input, AReleaseOffTheButtonDoesNotClick) {
+    h_->press(540, 960);
+    h_->move(540, 960);
+    h_->release();  // still there: a click
+    h_->press(540, 960);
+    h_->frames();
+    h_->move(900, 300);
+    h_->release();
+    EXPECT_EQ(clicks(), std::vector<std::string>{"Box"});
+}
+
+struct HitCase {
+    const char* what;
+    float x, y;
+    std::vector<std::string> clicks;
+};
+
+TEST_F(Input, PressesReachWhatLiesBehindWhatCannotTakeThem) {
+    const HitCase cases[] = {
+        {"transparent corner of a shaped button", 130, 1670, {"Behind"}},
+        {"opaque part of a shaped button", 270, 1530, {"Corner"}},
+        {"under a bubble that catches no presses", 540, 1300, {"Under"}},
+        {"an edge-on button", 540, 400, {}},
+    };
+    for (const auto& c : cases) {
+        Clicks::log.clear();
+        h_->tap(c.x, c.y);
+        EXPECT_EQ(clicks(), c.clicks) << c.what;
+    }
+}
+
+TEST_F(Input, MouseYIsTheVerticalMotionInTenthsOfADesignPixel) {
+    h_->press(100, 100);
+    h_->move(100, 130);
+    h_->move(100, 110);
+    h_->release();
+    EXPECT_EQ(Clicks::log, (std::vector<std::string>{"mouseY 0.000000", "mouseY 3.000000", "mouseY -2.000000"}));
+}
+
+TEST_F(Input, TypedTextGoesToTheTappedFieldAsItAllows) {
+    Object* field = h_->find("Field");
+    h_->type(" 12a3");
+    EXPECT_EQ(field->inputField->text, " 123") << "the screen's first field, letters refused";
+    h_->tap(540, 1800);
+    h_->type("4567");
+    EXPECT_EQ(field->inputField->text, " 12345") << "six characters at most";
+    h_->type("", 2);
+    EXPECT_EQ(field->inputField->text, " 123");
+}
+
+}  // namespace
+}  // namespace esma

@@ -1,0 +1,88 @@
+// Screen designs: every design of the app loads, and a faulty one says where it is wrong.
+
+#include "engine/ScreenLoader.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/Harness.h"
+
+namespace esma {
+namespace {
+
+TEST(ScreenLoader, EveryDesignOfTheAppLoads) {
+    test::Harness h;
+    auto names = h.resources().screenNames();
+    ASSERT_FALSE(names.empty());
+    for (const auto& name : names) {
+        SCOPED_TRACE(name);
+        EXPECT_NO_THROW(h.open(name));
+        EXPECT_EQ(h.screen().name(), name);
+    }
+}
+
+struct Fault {
+    const char* what;
+    const char* design;
+    const char* message;  // part of the error, path included
+};
+
+class DesignFaults : public ::testing::TestWithParam<Fault> {};
+
+TEST_P(DesignFaults, AreReportedWithFileAndPath) {
+    test::Harness h;
+    ScreenLoader loader(h.registry(), h.resources(), h.engine().host());
+    try {
+        loader.fromText("Broken", "Assets/Screens/Broken.json", GetParam().design);
+        FAIL() << "loaded";
+    } catch (const DesignError& e) {
+        std::string said = e.what();
+        EXPECT_NE(said.find("Assets/Screens/Broken.json"), std::string::npos) << said;
+        EXPECT_NE(said.find(GetParam().message), std::string::npos) << said;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Designs, DesignFaults,
+    ::testing::Values(
+        Fault{"json", R"({"objects": [)", "not valid JSON"},
+        Fault{"component", R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
+              "/objects/0/components/0/type: unknown component 'Nope'"},
+        Fault{"field", R"({"objects": [{"name": "A", "components": [{"type": "GirisSahnesi", "fields": {"hiz": 2}}]}]})",
+              "/objects/0/components/0/fields/hiz: unknown field 'hiz' of GirisSahnesi"},
+        Fault{"fieldType",
+              R"({"objects": [{"name": "A", "components": [{"type": "GirisSahnesi", "fields": {"yolbutonu": "Nowhere"}}]}]})",
+              "/objects/0/components/0/fields/yolbutonu: no object at 'Nowhere'"},
+        Fault{"operation",
+              R"({"objects": [{"name": "M", "components": [{"type": "MenuGecisleri"}]},
+                  {"name": "B", "interface": true, "button": {"binds": ["MenuGecisleri.geri"]}}]})",
+              "/objects/1/button/binds/0: unknown operation 'geri' of MenuGecisleri"},
+        Fault{"operationWithoutComponent",
+              R"({"objects": [{"name": "B", "interface": true, "button": {"binds": ["MenuGecisleri.tesbih"]}}]})",
+              "/objects/0/button/binds/0: no MenuGecisleri on this screen"},
+        Fault{"picture", R"({"objects": [{"name": "A", "interface": true, "image": {"picture": "Yok"}}]})",
+              "/objects/0/image/picture: unknown picture 'Yok'"},
+        Fault{"key", R"({"objects": [{"name": "A", "children": [{"name": "B", "positon": [1, 2]}]}]})",
+              "/objects/0/children/0/positon: unknown key 'positon'"},
+        Fault{"template", R"({"objects": [{"use": "Missing"}]})", "/objects/0/use: unknown template 'Missing'"},
+        Fault{"layoutString", R"({"layout": "AnaMenu", "strings": {"title": "Menü"}})", "no string 'language'"},
+        Fault{"sound", R"({"objects": [{"name": "A", "sounds": ["1-Yok_ses"]}]})",
+              "/objects/0/sounds/0: unknown sound '1-Yok_ses'"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST(ScreenLoader, TemplatesFillInWhatAnObjectLeavesOut) {
+    test::Harness h;
+    ScreenLoader loader(h.registry(), h.resources(), h.engine().host());
+    auto screen = loader.fromText("T", "T.json", R"({
+        "templates": {"Row": {"name": "Row{n}", "tag": "{n}", "interface": true, "size": [10, 10],
+                              "label": {"text": "Satır {n}"}}},
+        "objects": [{"use": "Row", "with": {"n": 1}}, {"use": "Row", "with": {"n": 2}, "position": [5, 6]}]})");
+    Object* two = screen->find("Row2");
+    ASSERT_NE(two, nullptr);
+    EXPECT_EQ(two->tag, "2");
+    EXPECT_EQ(two->label->text, "Satır 2");
+    EXPECT_EQ(two->localPosition.x, 5);
+    EXPECT_EQ(screen->findAllTagged("1").size(), 1u);
+}
+
+}  // namespace
+}  // namespace esma
