@@ -45,7 +45,12 @@ bool same(const Json& seen, const Json& want, double tolerance) {
     return seen == want;
 }
 
-std::string shown(const Json& j) { return j.is_null() ? "none" : j.dump(); }
+std::string shown(const Json& j) {
+    if (j.is_null()) return "none";
+    if (j.is_number_float() && j.get<double>() == std::floor(j.get<double>()) && std::fabs(j.get<double>()) < 1e15)
+        return std::to_string(static_cast<long long>(j.get<double>()));
+    return j.dump();
+}
 
 Json vec(Vec3 v) { return Json::array({v.x, v.y, v.z}); }
 

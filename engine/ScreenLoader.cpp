@@ -148,6 +148,9 @@ private:
     Json substitute(const Json& j, const Json& with) {
         if (j.is_string()) {
             std::string s = j.get<std::string>();
+            // "{n}" alone takes the value itself, so numbers stay numbers.
+            if (s.size() > 2 && s.front() == '{' && s.back() == '}' && with.contains(s.substr(1, s.size() - 2)))
+                return with[s.substr(1, s.size() - 2)];
             for (auto it = with.begin(); it != with.end(); ++it) {
                 std::string key = "{" + it.key() + "}";
                 std::string value = it->is_string() ? it->get<std::string>() : it->dump();

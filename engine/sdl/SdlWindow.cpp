@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <deque>
 #include <iostream>
 #include <set>
 
@@ -36,8 +37,14 @@ public:
         f.keysDown.clear();
         f.typed.clear();
         f.backspaces = 0;
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) {
+        SDL_Event polled;
+        while (SDL_PollEvent(&polled)) pending_.push_back(polled);
+        // One press or release a frame: a quick click is a press frame, then a release frame.
+        bool changed = false;
+        while (!pending_.empty() && !changed) {
+            SDL_Event e = pending_.front();
+            pending_.pop_front();
+            bool wasDown = mouseDown_ || rightDown_ || !fingers_.empty();
             switch (e.type) {
                 case SDL_QUIT: return false;
                 case SDL_MOUSEBUTTONDOWN:
@@ -60,6 +67,7 @@ public:
                     break;
                 case SDL_TEXTINPUT: f.typed += e.text.text; break;
             }
+            changed = wasDown != (mouseDown_ || rightDown_ || !fingers_.empty());
         }
         int touches = int(fingers_.size());
         if (rightDown_) touches = std::max(touches, 2);  // two fingers, for a desktop without a touch screen
@@ -89,6 +97,7 @@ private:
     }
 
     SDL_Renderer* renderer_;
+    std::deque<SDL_Event> pending_;
     bool mouseDown_ = false, rightDown_ = false;
     Vec2 pointer_;
     std::set<SDL_FingerID> fingers_;
@@ -131,6 +140,9 @@ int runWindow(Engine& engine, SdlPlatform& platform, const std::vector<std::stri
             dt = std::min(0.1f, float(double(now - last) / double(SDL_GetPerformanceFrequency())));
             last = now;
             engine.step(dt, frame);
+            // Without vsync (a software renderer), do not spin a core for frames nobody sees.
+            Uint64 spent = SDL_GetPerformanceCounter() - now;
+            if (double(spent) / double(SDL_GetPerformanceFrequency()) < 0.004) SDL_Delay(4);
         }
         engine.onRender = nullptr;
     }

@@ -16,6 +16,7 @@ FixtureRoot::FixtureRoot() {
     path_ = mkdtemp(tmpl);
     std::filesystem::create_directories(path_ + "/Screens");
     std::filesystem::create_directories(path_ + "/Resources/Pictures");
+    std::filesystem::create_directories(path_ + "/Resources/Sounds");
 }
 
 FixtureRoot::~FixtureRoot() { std::filesystem::remove_all(path_); }
@@ -32,6 +33,26 @@ void FixtureRoot::picture(const std::string& name, int size) {
             px[y * (s->pitch / 4) + x] = SDL_MapRGBA(s->format, 200, 160, 80, (x < size / 2 && y < size / 2) ? 0 : 255);
     IMG_SavePNG(s, (path_ + "/Resources/Pictures/" + name + ".png").c_str());
     SDL_FreeSurface(s);
+}
+
+void FixtureRoot::sound(const std::string& name) {
+    const int rate = 8000, samples = rate / 10;
+    std::ofstream out(path_ + "/Resources/Sounds/" + name + ".wav", std::ios::binary);
+    auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    out.write("RIFF", 4);
+    u32(36 + samples * 2);
+    out.write("WAVEfmt ", 8);
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(rate);
+    u32(rate * 2);
+    u16(2);
+    u16(16);
+    out.write("data", 4);
+    u32(samples * 2);
+    for (int i = 0; i < samples; ++i) u16(uint16_t(int16_t((i % 40) < 20 ? 800 : -800)));
 }
 
 Harness::Harness(std::vector<std::string> roots, std::function<void(Registry&)> more) {

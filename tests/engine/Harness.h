@@ -24,6 +24,8 @@ public:
     void screen(const std::string& name, const std::string& json);
     // A square picture, opaque but for a transparent top-left quarter.
     void picture(const std::string& name, int size = 8);
+    // A tenth of a second of a quiet tone.
+    void sound(const std::string& name);
 
 private:
     std::string path_;

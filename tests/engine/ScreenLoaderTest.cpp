@@ -75,7 +75,7 @@ TEST(ScreenLoader, TemplatesFillInWhatAnObjectLeavesOut) {
     auto screen = loader.fromText("T", "T.json", R"({
         "templates": {"Row": {"name": "Row{n}", "tag": "{n}", "interface": true, "size": [10, 10],
                               "label": {"text": "Satır {n}"}}},
-        "objects": [{"use": "Row", "with": {"n": 1}}, {"use": "Row", "with": {"n": 2}, "position": [5, 6]}]})");
+        "objects": [{"use": "Row", "with": {"n": "1"}}, {"use": "Row", "with": {"n": "2"}, "position": [5, 6]}]})");
     Object* two = screen->find("Row2");
     ASSERT_NE(two, nullptr);
     EXPECT_EQ(two->tag, "2");

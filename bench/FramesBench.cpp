@@ -1,0 +1,31 @@
+// Headless frames per second on the intro screen, without rendering: the cost of the
+// frame loop itself, which long scripts (a whole slideshow) pay thousands of times.
+
+#include <benchmark/benchmark.h>
+
+#include "app/App.h"
+#include "app/Registry.h"
+#include "engine/Engine.h"
+#include "engine/Store.h"
+#include "engine/sdl/SdlFiles.h"
+
+namespace {
+
+void HeadlessFramesOnTheIntro(benchmark::State& state) {
+    esma::SdlFiles files;
+    esma::Resources resources(files, esma::assetRoots());
+    esma::Registry registry;
+    esma::registerApp(registry);
+    auto store = esma::Store::inMemory();
+    store->setInt("FirstLaunch", 2);  // routes nowhere, so the intro stays
+    esma::Platform platform;
+    esma::Engine engine(registry, resources, *store, platform);
+    engine.setFixedRate(60);
+    engine.open("GirisSahnesi");
+    esma::InputFrame input;
+    for (auto _ : state) engine.step(1.0 / 60, input);
+    state.counters["frames_per_s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(HeadlessFramesOnTheIntro);
+
+}  // namespace

@@ -1,0 +1,45 @@
+// The store: reads come from memory (the hint component reads "Lang" several times a frame);
+// every set is a durable SQLite commit.
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "engine/Store.h"
+
+namespace {
+
+struct TempDir {
+    std::string path;
+    TempDir() {
+        // Beside the user's real data, so a set pays what it pays on this disk.
+        std::string base = esma::Store::defaultDirectory() + "-bench-XXXXXX";
+        std::filesystem::create_directories(std::filesystem::path(base).parent_path());
+        path = mkdtemp(base.data());
+    }
+    ~TempDir() { std::filesystem::remove_all(path); }
+};
+
+void StoreGetInt(benchmark::State& state) {
+    TempDir dir;
+    std::ostringstream messages;
+    auto store = esma::Store::open(dir.path, messages);
+    for (int i = 0; i < 28; ++i) store->setInt("key" + std::to_string(i), i);
+    store->setInt("Lang", 3);
+    const std::string key = "Lang";
+    for (auto _ : state) benchmark::DoNotOptimize(store->getInt(key));
+}
+BENCHMARK(StoreGetInt);
+
+void StoreSetIntDurable(benchmark::State& state) {
+    TempDir dir;
+    std::ostringstream messages;
+    auto store = esma::Store::open(dir.path, messages);
+    int n = 0;
+    for (auto _ : state) store->setInt("Carisayi1", ++n);
+}
+BENCHMARK(StoreSetIntDurable)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

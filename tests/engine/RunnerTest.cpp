@@ -1,0 +1,286 @@
+// The headless runner's contract: its commands, target forms, assertions and trace.
+
+#include "engine/Runner.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "app/App.h"
+#include "engine/Harness.h"
+#include "engine/sdl/SdlCanvas.h"
+#include "host/ScreenHost.h"
+
+namespace esma {
+namespace {
+
+// Does one visible thing per operation, so each trace event has a button to make it.
+struct Showcase : Component {
+    Object* panel = nullptr;
+    int taps = 0;
+    float level = 0.5f;
+    bool ready = true;
+    std::string caption = "hazır";
+    static inline int process = 7;
+
+    void picture() { host().setPicture(panel, host().loadPicture("Bead")); }
+    void text() { host().setText(panel, "Merhaba"); }
+    void sound() { host().playOnce(&object(), host().loadSound("Click")); }
+    void vibrate() { host().vibrate(); }
+    void log() { host().debugLog("zirt"); }
+    void sleep() { host().setScreenSleep(true); }
+    void particles() { host().playParticles(&object()); }
+    void trigger() { host().trigger(panel, "Tiklandi"); }
+    void quit() { host().quit(); }
+    void count() { ++taps; }
+    bool takesPointer() const override { return true; }
+    void OnDrag(const PointerEvent& e) override { level = (e.position.y - e.pressPosition.y); }
+};
+
+const char* kDesign = R"({
+  "objects": [
+    {"name": "World", "tag": "dunya", "position": [1, 2, 0], "size": [1, 1], "sprite": {"picture": "Bead"},
+     "sounds": [""], "particles": {"burst": 4},
+     "components": [{"type": "Showcase", "fields": {"panel": "Ui/Panel"}}]},
+    {"name": "Ui", "interface": true, "position": [540, 960], "size": [10, 10], "children": [
+      {"name": "Panel", "tag": "pano", "position": [0, 700], "size": [400, 100], "image": {},
+       "label": {"text": "ilk"}, "animator": {"Tiklandi": [{"time": 0}, {"time": 0.1, "scale": [0.9, 0.9, 1]}, {"time": 0.2}]}}
+    ]},
+    {"use": "Button", "with": {"op": "picture", "y": 100}},
+    {"use": "Button", "with": {"op": "text", "y": 220}},
+    {"use": "Button", "with": {"op": "sound", "y": 340}},
+    {"use": "Button", "with": {"op": "vibrate", "y": 460}},
+    {"use": "Button", "with": {"op": "log", "y": 580}},
+    {"use": "Button", "with": {"op": "sleep", "y": 700}},
+    {"use": "Button", "with": {"op": "particles", "y": 820}},
+    {"use": "Button", "with": {"op": "trigger", "y": 940}},
+    {"use": "Button", "with": {"op": "count", "y": 1060}},
+    {"use": "Button", "with": {"op": "quit", "y": 1180}},
+    {"name": "Field", "interface": true, "position": [540, 1850], "size": [400, 80], "inputField": {"allowed": "0123456789"}}
+  ],
+  "templates": {"Button": {"name": "{op}", "interface": true, "position": [150, "{y}"], "size": [200, 100], "image": {},
+                           "button": {"binds": ["Showcase.{op}"]}}}
+})";
+
+class RunnerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root_.picture("Bead");
+        root_.sound("Click");
+        root_.screen("RunnerFixture", kDesign);
+        h_ = std::make_unique<test::Harness>(std::vector<std::string>{root_.path()}, [](Registry& r) {
+            r.add<Showcase>("Showcase")
+                .field("panel", &Showcase::panel)
+                .field("taps", &Showcase::taps)
+                .field("level", &Showcase::level)
+                .field("ready", &Showcase::ready)
+                .field("caption", &Showcase::caption)
+                .operation("picture", &Showcase::picture)
+                .operation("text", &Showcase::text)
+                .operation("sound", &Showcase::sound)
+                .operation("vibrate", &Showcase::vibrate)
+                .operation("log", &Showcase::log)
+                .operation("sleep", &Showcase::sleep)
+                .operation("particles", &Showcase::particles)
+                .operation("trigger", &Showcase::trigger)
+                .operation("count", &Showcase::count)
+                .operation("quit", &Showcase::quit);
+            r.value("Showcase.process", [] { return Json(Showcase::process); });
+            r.onNewProcess([] { Showcase::process = 7; });
+        });
+        h_->open("RunnerFixture");
+        trace_ = std::tmpfile();
+        h_->engine().trace().setOutput(trace_);
+    }
+    void TearDown() override { std::fclose(trace_); }
+
+    // Runs a script; returns the exit status and keeps stderr's message.
+    int run(const std::string& script) {
+        RunnerHooks hooks{[this](const std::string& screen, std::string& why) {
+                              h_->engine().resetClock();
+                              h_->registry().startNewProcess();
+                              h_->engine().trace().add("restart");
+                              try {
+                                  h_->open(screen.empty() ? "RunnerFixture" : screen);
+                              } catch (const DesignError& e) {
+                                  why = e.what();
+                                  return false;
+                              }
+                              return true;
+                          },
+                          [this]() -> SettingsStore& { return h_->store(); },
+                          [this](const std::string& path, std::string& why) {
+                              return SdlCanvas::screenshot(h_->screen(), h_->resources(), fontDirectories(), path, why);
+                          }};
+        Runner runner(h_->engine(), 60, hooks);
+        std::istringstream in(script);
+        testing::internal::CaptureStderr();
+        testing::internal::CaptureStdout();
+        int status = runner.run(in);
+        out_ = testing::internal::GetCapturedStdout();
+        err_ = testing::internal::GetCapturedStderr();
+        return status;
+    }
+    std::vector<Json> traceLines() {
+        std::fflush(trace_);
+        std::rewind(trace_);
+        std::vector<Json> lines;
+        char buf[4096];
+        while (std::fgets(buf, sizeof buf, trace_)) lines.push_back(Json::parse(buf));
+        return lines;
+    }
+
+    test::FixtureRoot root_;
+    std::unique_ptr<test::Harness> h_;
+    std::FILE* trace_ = nullptr;
+    std::string out_, err_;
+};
+
+TEST_F(RunnerTest, EveryTraceEventHasItsFields) {
+    ASSERT_EQ(run("tap picture\ntap text\ntap sound\ntap vibrate\ntap log\ntap sleep\ntap particles\ntap trigger\n"
+                  "store int Lang 3\ntap quit\nexpect quit\n"),
+              0)
+        << err_;
+    std::vector<Json> want = {
+        {{"event", "picture"}, {"object", "Ui/Panel"}, {"name", "Bead"}},
+        {{"event", "text"}, {"object", "Ui/Panel"}, {"text", "Merhaba"}},
+        {{"event", "sound"}, {"name", "Click"}, {"object", "World"}},
+        {{"event", "vibrate"}},
+        {{"event", "log"}, {"text", "zirt"}},
+        {{"event", "sleep"}, {"mode", "never"}},
+        {{"event", "particle"}, {"object", "World"}, {"action", "play"}},
+        {{"event", "trigger"}, {"object", "Ui/Panel"}, {"name", "Tiklandi"}},
+        {{"event", "quit"}},
+    };
+    auto lines = traceLines();
+    ASSERT_EQ(lines.size(), want.size());
+    for (size_t i = 0; i < want.size(); ++i) {
+        Json line = lines[i];
+        EXPECT_EQ(line["frame"], 2 * i + 2) << i;
+        EXPECT_NEAR(line["t"].get<double>(), (2 * i + 2) / 60.0, 0.0006) << i;
+        line.erase("frame");
+        line.erase("t");
+        EXPECT_EQ(line, want[i]) << i;
+    }
+}
+
+TEST_F(RunnerTest, TargetsByNamePathTagComponentAndOperation) {
+    EXPECT_EQ(run("expect position World 1 2 0\n"
+                  "expect position Ui/Panel 0 4.1461\n"
+                  "expect position #dunya 1 2\n"
+                  "expect position %Showcase 1 2 0\n"
+                  "expect position @Showcase.count -2.3100 0.5923\n"
+                  "expect text #pano \"ilk\"\n"
+                  "expect picture World Bead\n"
+                  "expect picture Ui/Panel \"\"\n"
+                  "expect rotation World 0 0 360\n"),
+              0)
+        << err_;
+    EXPECT_EQ(run("expect position Nobody 0 0\n"), 1);
+    EXPECT_NE(err_.find("script:1: expected a target Nobody"), std::string::npos) << err_;
+}
+
+TEST_F(RunnerTest, AssertionsOnFieldsValuesStoreAndCounts) {
+    EXPECT_EQ(run("expect field World Showcase taps 0\n"
+                  "tap count\ntap count\n"
+                  "expect field World Showcase taps 2\n"
+                  "expect field World Showcase level 0.5\n"
+                  "expect field World Showcase ready true\n"
+                  "expect field World Showcase caption \"hazır\"\n"
+                  "expect field World Showcase panel Ui/Panel\n"
+                  "expect value Showcase.process 7\n"
+                  "store int Lang 2\nstore text slot \"slot1\"\n"
+                  "expect store Lang 2\nexpect store slot \"slot1\"\nexpect store Esma1 \"\"\n"
+                  "tap picture\nmark\ntap picture\ntap text\n"
+                  "expect count picture 1\nexpect count picture Bead 1\nexpect count text Merhaba 1\n"
+                  "expect count text Hosca 0\nexpect count store 0\n"),
+              0)
+        << err_;
+    EXPECT_EQ(run("expect field World Showcase taps 3\n"), 1);
+    EXPECT_NE(err_.find("expected Showcase.taps = 3, saw 2"), std::string::npos) << err_;
+}
+
+TEST_F(RunnerTest, DragsTouchesAndTyping) {
+    EXPECT_EQ(run("drag World 0 50 5\n"
+                  "expect field World Showcase level 50\n"
+                  "drag 708 1300 708 1240\n"
+                  "expect field World Showcase level -60\n"
+                  "type \"12a3\"\nexpect text Field \"123\"\nerase 2\nexpect text Field \"1\"\n"),
+              0)
+        << err_;
+}
+
+TEST_F(RunnerTest, RestartStartsANewProcessKeepingTheStore) {
+    Showcase::process = 99;
+    EXPECT_EQ(run("store int Lang 4\nexpect value Showcase.process 99\nrestart\n"
+                  "expect value Showcase.process 7\nexpect store Lang 4\nexpect screen RunnerFixture\n"),
+              0)
+        << err_;
+    auto lines = traceLines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0]["event"], "restart");
+    EXPECT_EQ(lines[0]["frame"], 0);
+}
+
+TEST_F(RunnerTest, DumpPrintsEveryObjectAsOneJsonLine) {
+    ASSERT_EQ(run("dump\n"), 0) << err_;
+    std::istringstream lines(out_);
+    std::string line;
+    std::map<std::string, Json> byPath;
+    while (std::getline(lines, line)) {
+        Json j = Json::parse(line);
+        byPath[j["path"]] = j;
+    }
+    ASSERT_TRUE(byPath.count("World"));
+    const Json& w = byPath["World"];
+    for (const char* key : {"path", "name", "tag", "active", "position", "screen", "rotation", "picture", "text",
+                            "color", "components", "fields", "binds"})
+        EXPECT_TRUE(w.contains(key)) << key;
+    EXPECT_EQ(w["picture"], "Bead");
+    EXPECT_EQ(w["text"], nullptr);
+    EXPECT_EQ(w["components"], Json::array({"Showcase"}));
+    EXPECT_EQ(w["fields"]["Showcase"]["panel"], "Ui/Panel");
+    EXPECT_EQ(byPath["count"]["binds"], Json::array({"Showcase.count"}));
+    EXPECT_EQ(byPath["Ui/Panel"]["text"], "ilk");
+}
+
+TEST_F(RunnerTest, ScreenshotWritesThePicture) {
+    std::string path = root_.path() + "/shot.png";
+    ASSERT_EQ(run("screenshot " + path + "\n"), 0) << err_;
+    std::ifstream png(path, std::ios::binary);
+    char magic[4] = {};
+    png.read(magic, 4);
+    EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+}
+
+struct Bad {
+    const char* script;
+    int status;
+    const char* message;
+};
+
+TEST_F(RunnerTest, BadScriptLinesSayWhere) {
+    const Bad cases[] = {
+        {"frames 2\nhop\n", 2, "script:2: unknown command 'hop'"},
+        {"wait soon\n", 2, "script:1: expected seconds, got 'soon'"},
+        {"tap\n", 2, "script:1: wrong number of arguments to 'tap'"},
+        {"type \"open\n", 2, "script:1: unclosed quote"},
+        {"expect value Nothing.here 1\n", 2, "script:1: no process-wide value named Nothing.here"},
+        {"restart Nowhere\n", 2, "script:1: no screen named 'Nowhere'"},
+        {"# a comment\n\nexpect screen Other\n", 1, "script:3: expected screen Other, saw RunnerFixture"},
+        {"tap quit\ntap count\n", 2, "script:2: the app has quit"},
+    };
+    for (const auto& c : cases) {
+        h_->engine().resetClock();
+        h_->open("RunnerFixture");
+        EXPECT_EQ(run(c.script), c.status) << c.script;
+        EXPECT_NE(err_.find(c.message), std::string::npos) << c.script << " said: " << err_;
+    }
+}
+
+}  // namespace
+}  // namespace esma
