@@ -56,7 +56,7 @@ void FixtureRoot::sound(const std::string& name) {
 }
 
 Harness::Harness(std::vector<std::string> roots, std::function<void(Registry&)> more) {
-    roots.insert(roots.begin(), ESMA_ASSETS);
+    roots.insert(roots.begin(), {ESMA_ASSETS, ESMA_GENERATED_ASSETS});
     resources_ = std::make_unique<Resources>(files_, roots);
     registerApp(registry_);
     if (more) more(registry_);

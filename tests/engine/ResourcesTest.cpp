@@ -35,7 +35,7 @@ TEST(Resources, SpellingsThatDifferInCaseShareAFileAndKeepTheirNames) {
     EXPECT_EQ(board.file, wheel.file);
     EXPECT_EQ(board.name, "19-El-Fettah_s");
     EXPECT_EQ(wheel.name, "19-El-fettah_s");
-    EXPECT_FALSE(h.resources().picture("19-El-Fettah"));
+    EXPECT_FALSE(h.resources().picture("19-El-Fettah_"));
 }
 
 TEST(Resources, AMissingPictureIsAnEmptyHandleThatKeepsItsName) {

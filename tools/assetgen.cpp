@@ -1,0 +1,528 @@
+// Makes every picture and sound the app loads by name, from the Names table and fonts
+// installed from Debian: the calligraphy of each Name on a medallion, its number and its
+// transliteration; each Name spoken by espeak-ng's Turkish voice, trimmed and evened by sox;
+// and the small pictures of the screens.
+//
+//   assetgen --names names/Arabic.tsv --fonts DIR[:DIR…] --out BUILD/Assets/Resources
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Rgba {
+    float r, g, b, a = 1;
+};
+
+Rgba hex(unsigned v, float a = 1) { return {((v >> 16) & 255) / 255.0f, ((v >> 8) & 255) / 255.0f, (v & 255) / 255.0f, a}; }
+
+// The app's palette: night blue, gold, cream.
+const Rgba kNight = hex(0x0B1229), kDeep = hex(0x14204A), kMid = hex(0x1E2F63), kGold = hex(0xD9B369),
+           kBrightGold = hex(0xF0D48E), kCream = hex(0xF6EFDC), kRose = hex(0xC0504D), kGreen = hex(0x3E9B6E);
+
+Rgba mix(Rgba a, Rgba b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
+using Paint = std::function<Rgba(float x, float y)>;
+Paint solid(Rgba c) {
+    return [c](float, float) { return c; };
+}
+
+// Premultiplied RGBA floats; shapes are signed distance fields, so every edge is smooth.
+class Canvas {
+public:
+    Canvas(int w, int h) : w_(w), h_(h), px_(size_t(w) * h * 4, 0.0f) {}
+    int width() const { return w_; }
+    int height() const { return h_; }
+
+    void blend(int x, int y, Rgba c, float coverage) {
+        if (x < 0 || y < 0 || x >= w_ || y >= h_ || coverage <= 0) return;
+        float a = c.a * std::min(coverage, 1.0f);
+        float* p = &px_[(size_t(y) * w_ + x) * 4];
+        p[0] = c.r * a + p[0] * (1 - a);
+        p[1] = c.g * a + p[1] * (1 - a);
+        p[2] = c.b * a + p[2] * (1 - a);
+        p[3] = a + p[3] * (1 - a);
+    }
+
+    // d(x, y) < 0 inside; the box bounds the shape.
+    void shape(float x0, float y0, float x1, float y1, const std::function<float(float, float)>& d, const Paint& paint) {
+        for (int y = std::max(0, int(y0) - 1); y < std::min(h_, int(y1) + 2); ++y)
+            for (int x = std::max(0, int(x0) - 1); x < std::min(w_, int(x1) + 2); ++x) {
+                float fx = x + 0.5f, fy = y + 0.5f;
+                blend(x, y, paint(fx, fy), std::clamp(0.5f - d(fx, fy), 0.0f, 1.0f));
+            }
+    }
+
+    void disc(float cx, float cy, float r, const Paint& p) {
+        shape(cx - r, cy - r, cx + r, cy + r, [=](float x, float y) { return std::hypot(x - cx, y - cy) - r; }, p);
+    }
+    void ring(float cx, float cy, float r, float width, const Paint& p) {
+        float o = r + width / 2;
+        shape(cx - o, cy - o, cx + o, cy + o,
+              [=](float x, float y) { return std::fabs(std::hypot(x - cx, y - cy) - r) - width / 2; }, p);
+    }
+    void roundRect(float cx, float cy, float w, float h, float radius, const Paint& p) {
+        shape(cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2,
+              [=](float x, float y) {
+                  float qx = std::fabs(x - cx) - (w / 2 - radius), qy = std::fabs(y - cy) - (h / 2 - radius);
+                  return std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - radius;
+              },
+              p);
+    }
+    void roundRectOutline(float cx, float cy, float w, float h, float radius, float width, const Paint& p) {
+        shape(cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2,
+              [=](float x, float y) {
+                  float qx = std::fabs(x - cx) - (w / 2 - radius), qy = std::fabs(y - cy) - (h / 2 - radius);
+                  float d = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - radius;
+                  return std::fabs(d + width / 2) - width / 2;
+              },
+              p);
+    }
+    // The eight-pointed star: two squares, one turned by 45 degrees. Outline when width > 0.
+    void star(float cx, float cy, float r, float width, const Paint& p) {
+        float h = r / std::sqrt(2.0f);
+        auto d = [=](float x, float y) {
+            float dx = x - cx, dy = y - cy;
+            float a = std::max(std::fabs(dx), std::fabs(dy)) - h;
+            float rx = (dx + dy) / std::sqrt(2.0f), ry = (dx - dy) / std::sqrt(2.0f);
+            float b = std::max(std::fabs(rx), std::fabs(ry)) - h;
+            float u = std::min(a, b);
+            return width > 0 ? std::fabs(u) - width / 2 : u;
+        };
+        shape(cx - r - width, cy - r - width, cx + r + width, cy + r + width, d, p);
+    }
+
+    // A white-on-transparent text surface, tinted, centred at (cx, cy).
+    void stamp(SDL_Surface* text, float cx, float cy, Rgba tint) {
+        SDL_Surface* s = SDL_ConvertSurfaceFormat(text, SDL_PIXELFORMAT_ABGR8888, 0);
+        int ox = int(std::lround(cx - s->w / 2.0f)), oy = int(std::lround(cy - s->h / 2.0f));
+        for (int y = 0; y < s->h; ++y) {
+            const Uint8* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+            for (int x = 0; x < s->w; ++x) blend(ox + x, oy + y, tint, row[x * 4 + 3] / 255.0f);
+        }
+        SDL_FreeSurface(s);
+    }
+
+    bool save(const std::string& path) const {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w_, h_, 32, SDL_PIXELFORMAT_ABGR8888);
+        for (int y = 0; y < h_; ++y) {
+            Uint8* row = static_cast<Uint8*>(s->pixels) + y * s->pitch;
+            for (int x = 0; x < w_; ++x) {
+                const float* p = &px_[(size_t(y) * w_ + x) * 4];
+                float a = p[3];
+                for (int k = 0; k < 3; ++k) row[x * 4 + k] = Uint8(std::clamp(a > 0 ? p[k] / a : 0.0f, 0.0f, 1.0f) * 255 + 0.5f);
+                row[x * 4 + 3] = Uint8(std::clamp(a, 0.0f, 1.0f) * 255 + 0.5f);
+            }
+        }
+        bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+        SDL_FreeSurface(s);
+        return ok;
+    }
+
+private:
+    int w_, h_;
+    std::vector<float> px_;
+};
+
+class Fonts {
+public:
+    explicit Fonts(std::vector<std::string> dirs) : dirs_(std::move(dirs)) {}
+    ~Fonts() {
+        for (auto& [k, f] : open_) TTF_CloseFont(f);
+    }
+
+    TTF_Font* get(const std::string& file, int size, bool arabic) {
+        std::string key = file + "/" + std::to_string(size);
+        if (auto it = open_.find(key); it != open_.end()) return it->second;
+        TTF_Font* f = nullptr;
+        for (const auto& d : dirs_)
+            if (!f && fs::exists(d + "/" + file)) f = TTF_OpenFont((d + "/" + file).c_str(), size);
+        if (!f) throw std::runtime_error("no font " + file + " in the font folders");
+        if (arabic) {
+            TTF_SetFontDirection(f, TTF_DIRECTION_RTL);
+            TTF_SetFontScriptName(f, "Arab");
+        }
+        return open_[key] = f;
+    }
+
+    // Renders at the largest size up to `size` that fits the box.
+    SDL_Surface* fit(const std::string& file, const std::string& text, int size, float maxW, float maxH, bool arabic) {
+        for (;; size = std::max(6, int(size * 0.92f))) {
+            SDL_Surface* s = TTF_RenderUTF8_Blended(get(file, size, arabic), text.c_str(), SDL_Color{255, 255, 255, 255});
+            if (!s) throw std::runtime_error(std::string("cannot render text: ") + TTF_GetError());
+            if ((s->w <= maxW && s->h <= maxH) || size <= 6) return s;
+            SDL_FreeSurface(s);
+        }
+    }
+
+private:
+    std::vector<std::string> dirs_;
+    std::map<std::string, TTF_Font*> open_;
+};
+
+struct Name {
+    int number;
+    std::string latin;   // "12-El-Halik"
+    std::string arabic;  // vowelled
+    std::string transliteration() const { return latin.substr(latin.find('-') + 1); }
+};
+
+std::vector<Name> readNames(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) throw std::runtime_error("cannot read " + path);
+    std::vector<Name> names;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream row(line);
+        Name n;
+        std::string number;
+        std::getline(row, number, '\t');
+        std::getline(row, n.latin, '\t');
+        std::getline(row, n.arabic);
+        n.number = std::stoi(number);
+        names.push_back(n);
+    }
+    if (names.size() != 99) throw std::runtime_error(path + " must hold the 99 Names");
+    return names;
+}
+
+class Maker {
+public:
+    Maker(Fonts& fonts, std::string out) : fonts_(fonts), out_(std::move(out)) {}
+
+    // The medallion every Name and formula sits on.
+    void medallion(Canvas& c, float cx, float cy, float r) {
+        Paint glow = [=](float x, float y) {
+            float t = std::min(1.0f, std::hypot(x - cx, y - cy + r * 0.25f) / (r * 1.2f));
+            return mix(kMid, kNight, t);
+        };
+        c.disc(cx, cy, r, glow);
+        c.star(cx, cy, r * 0.80f, 0, solid({kGold.r, kGold.g, kGold.b, 0.06f}));
+        c.ring(cx, cy, r - r * 0.035f, r * 0.03f, solid(kGold));
+        c.ring(cx, cy, r - r * 0.095f, r * 0.008f, solid({kGold.r, kGold.g, kGold.b, 0.6f}));
+    }
+
+    void number(Canvas& c, float cx, float cy, float r, int n) {
+        c.disc(cx, cy, r, solid(kGold));
+        c.ring(cx, cy, r, r * 0.1f, solid(kBrightGold));
+        SDL_Surface* t = fonts_.fit("NotoSans-Bold.ttf", std::to_string(n), int(r * 1.1f), r * 1.5f, r * 1.5f, false);
+        c.stamp(t, cx, cy, kNight);
+        SDL_FreeSurface(t);
+    }
+
+    void text(Canvas& c, const std::string& font, const std::string& s, float size, float cx, float cy, float maxW,
+              float maxH, Rgba tint, bool arabic) {
+        SDL_Surface* t = fonts_.fit(font, s, int(size), maxW, maxH, arabic);
+        c.stamp(t, cx, cy, tint);
+        SDL_FreeSurface(t);
+    }
+
+    // The board's large picture: number above, calligraphy, transliteration below.
+    void boardName(const Name& n) {
+        const float S = 720, c0 = S / 2, r = S * 0.49f;
+        Canvas c{int(S), int(S)};
+        medallion(c, c0, c0, r);
+        number(c, c0, S * 0.17f, S * 0.058f, n.number);
+        text(c, "Amiri-Bold.ttf", n.arabic, S * 0.20f, c0, S * 0.47f, S * 0.72f, S * 0.34f, kBrightGold, true);
+        c.roundRect(c0, S * 0.655f, S * 0.16f, S * 0.004f, 1, solid({kGold.r, kGold.g, kGold.b, 0.7f}));
+        text(c, "NotoSerif-Regular.ttf", n.transliteration(), S * 0.075f, c0, S * 0.745f, S * 0.62f, S * 0.11f, kCream, false);
+        save(c, "Pictures/" + n.latin + ".png");
+    }
+
+    // The wheel's and drum's small round picture: the calligraphy large enough to read at a glance.
+    void wheelName(const Name& n) {
+        const float S = 320, c0 = S / 2, r = S * 0.49f;
+        Canvas c{int(S), int(S)};
+        medallion(c, c0, c0, r);
+        text(c, "NotoSans-Bold.ttf", std::to_string(n.number), S * 0.085f, c0, S * 0.19f, S * 0.3f, S * 0.1f, kGold, false);
+        text(c, "Amiri-Bold.ttf", n.arabic, S * 0.22f, c0, S * 0.47f, S * 0.74f, S * 0.34f, kBrightGold, true);
+        text(c, "NotoSans-Bold.ttf", n.transliteration(), S * 0.085f, c0, S * 0.76f, S * 0.70f, S * 0.11f, kCream, false);
+        save(c, "Pictures/" + n.latin + "_s.png");
+    }
+
+    void formula(const std::string& name, const std::string& arabic, const std::string& latin) {
+        const float S = 512, c0 = S / 2, r = S * 0.49f;
+        Canvas c{int(S), int(S)};
+        medallion(c, c0, c0, r);
+        text(c, "Amiri-Bold.ttf", arabic, S * 0.19f, c0, S * 0.44f, S * 0.74f, S * 0.34f, kBrightGold, true);
+        text(c, "NotoSerif-Regular.ttf", latin, S * 0.07f, c0, S * 0.72f, S * 0.66f, S * 0.1f, kCream, false);
+        save(c, "Pictures/" + name + ".png");
+    }
+
+    void question() {
+        const float S = 320, c0 = S / 2, r = S * 0.49f;
+        Canvas c{int(S), int(S)};
+        medallion(c, c0, c0, r);
+        text(c, "NotoSerif-Bold.ttf", "?", S * 0.5f, c0, c0 + S * 0.02f, S * 0.6f, S * 0.7f, kBrightGold, false);
+        save(c, "Pictures/SoruIsareti.png");
+    }
+
+    // A glossy bead: light from the upper left.
+    void bead(const std::string& name, int size, Rgba body) {
+        const float S = float(size), c0 = S / 2, r = S * 0.48f;
+        Canvas c(size, size);
+        Paint shade = [=](float x, float y) {
+            float t = std::min(1.0f, std::hypot(x - c0 + r * 0.35f, y - c0 + r * 0.4f) / (r * 1.6f));
+            return mix(mix(body, kCream, 0.35f), mix(body, kNight, 0.6f), t);
+        };
+        c.disc(c0, c0, r, shade);
+        c.ring(c0, c0, r - S * 0.01f, S * 0.02f, solid({kGold.r, kGold.g, kGold.b, 0.8f}));
+        Paint shine = [=](float x, float y) {
+            float t = std::min(1.0f, std::hypot(x - c0 + r * 0.38f, y - c0 + r * 0.42f) / (r * 0.42f));
+            return Rgba{1, 1, 1, 0.55f * (1 - t)};
+        };
+        c.disc(c0 - r * 0.38f, c0 - r * 0.42f, r * 0.42f, shine);
+        save(c, "Pictures/" + name + ".png");
+    }
+
+    // A pill-shaped button with its text: the tasbih's select and prayer-tasbih buttons.
+    void pill(const std::string& name, int w, int h, const std::string& label, bool arabic, Rgba fill, Rgba ink) {
+        Canvas c(w, h);
+        c.roundRect(w / 2.0f, h / 2.0f, w - 4.0f, h - 4.0f, h / 2.0f - 2, solid(kGold));
+        c.roundRect(w / 2.0f, h / 2.0f, w - 12.0f, h - 12.0f, h / 2.0f - 6, solid(fill));
+        text(c, arabic ? "NotoSansArabic-Bold.ttf" : "NotoSans-Bold.ttf", label, h * 0.42f, w / 2.0f, h / 2.0f,
+             w * 0.84f, h * 0.8f, ink, arabic);
+        save(c, "Pictures/" + name + ".png");
+    }
+
+    // The tasbih's digits: gold on a night-blue tile, like a counter on a wall clock.
+    void digit(const std::string& name, const std::string& glyph) {
+        const int W = 160, H = 240;
+        Canvas c(W, H);
+        c.roundRect(W / 2.0f, H / 2.0f, W - 4.0f, H - 4.0f, 24, solid({kGold.r, kGold.g, kGold.b, 0.55f}));
+        c.roundRect(W / 2.0f, H / 2.0f, W - 10.0f, H - 10.0f, 21, [=](float, float y) { return mix(kMid, kNight, y / H); });
+        if (!glyph.empty()) text(c, "NotoSans-Bold.ttf", glyph, H * 0.62f, W / 2.0f, H / 2.0f, W * 0.8f, H * 0.8f, kBrightGold, false);
+        else c.roundRect(W / 2.0f, H / 2.0f, W * 0.3f, H * 0.03f, 3, solid({kGold.r, kGold.g, kGold.b, 0.35f}));
+        save(c, "Pictures/" + name + ".png");
+    }
+
+    void speaker(const std::string& name, bool on) {
+        const float S = 160;
+        Canvas c{int(S), int(S)};
+        c.disc(S / 2, S / 2, S * 0.48f, solid(kDeep));
+        c.ring(S / 2, S / 2, S * 0.46f, S * 0.03f, solid(kGold));
+        c.roundRect(S * 0.36f, S * 0.5f, S * 0.12f, S * 0.2f, 3, solid(kCream));
+        float x0 = S * 0.40f, y0 = S * 0.5f;
+        c.shape(x0, y0 - S * 0.2f, x0 + S * 0.16f, y0 + S * 0.2f,
+                [=](float x, float y) {
+                    float t = (x - x0) / (S * 0.16f);
+                    return std::max(std::fabs(y - y0) - (S * 0.1f + t * S * 0.1f), std::max(x0 - x, x - x0 - S * 0.16f));
+                },
+                solid(kCream));
+        if (on) {
+            for (int k = 1; k <= 2; ++k) {
+                float rr = S * (0.1f + 0.09f * k);
+                c.shape(x0, y0 - rr - 6, x0 + S * 0.45f, y0 + rr + 6,
+                        [=](float x, float y) {
+                            float d = std::fabs(std::hypot(x - x0 - S * 0.08f, y - y0) - rr) - S * 0.016f;
+                            return std::max(d, std::fabs(y - y0) - (x - x0 - S * 0.1f));
+                        },
+                        solid(kGold));
+            }
+        } else {
+            auto bar = [&](float sign) {
+                c.shape(S * 0.6f, S * 0.38f, S * 0.8f, S * 0.62f,
+                        [=](float x, float y) {
+                            float dx = x - S * 0.7f, dy = y - S * 0.5f;
+                            float along = (dx + sign * dy) / std::sqrt(2.0f), across = (dx - sign * dy) / std::sqrt(2.0f);
+                            return std::max(std::fabs(across) - S * 0.016f, std::fabs(along) - S * 0.1f);
+                        },
+                        solid(kRose));
+            };
+            bar(1);
+            bar(-1);
+        }
+        save(c, "Pictures/" + name + ".png");
+    }
+
+    void slideshow(const std::string& name, bool play) {
+        const float S = 160;
+        Canvas c{int(S), int(S)};
+        c.disc(S / 2, S / 2, S * 0.48f, solid(kDeep));
+        c.ring(S / 2, S / 2, S * 0.46f, S * 0.03f, solid(kGold));
+        if (play) {
+            float x0 = S * 0.40f;
+            c.shape(x0, S * 0.3f, S * 0.72f, S * 0.7f,
+                    [=](float x, float y) {
+                        float t = (x - x0) / (S * 0.32f);
+                        return std::max(std::fabs(y - S * 0.5f) - S * 0.2f * (1 - t), x0 - x);
+                    },
+                    solid(kCream));
+        } else {
+            c.roundRect(S * 0.41f, S * 0.5f, S * 0.09f, S * 0.36f, 3, solid(kCream));
+            c.roundRect(S * 0.59f, S * 0.5f, S * 0.09f, S * 0.36f, 3, solid(kCream));
+        }
+        save(c, "Pictures/" + name + ".png");
+    }
+
+    void plain(const std::string& name, int w, int h, Rgba fill, Rgba edge, float radius) {
+        Canvas c(w, h);
+        c.roundRect(w / 2.0f, h / 2.0f, w - 2.0f, h - 2.0f, radius, solid(edge));
+        c.roundRect(w / 2.0f, h / 2.0f, w - 10.0f, h - 10.0f, std::max(1.0f, radius - 4), solid(fill));
+        save(c, "Pictures/" + name + ".png");
+    }
+
+    // A gold frame, empty inside: a box over whatever lies beneath.
+    void frame(const std::string& name, int w, int h) {
+        Canvas c(w, h);
+        c.roundRectOutline(w / 2.0f, h / 2.0f, w - 2.0f, h - 2.0f, 30, 6, solid(kGold));
+        save(c, "Pictures/" + name + ".png");
+    }
+
+    void knob() {
+        const float S = 120;
+        Canvas c{int(S), int(S)};
+        c.disc(S / 2, S / 2 + 3, S * 0.44f, solid({0, 0, 0, 0.3f}));
+        c.disc(S / 2, S / 2, S * 0.44f, [=](float x, float y) {
+            return mix(kCream, hex(0xD8CCB0), std::min(1.0f, std::hypot(x - S * 0.4f, y - S * 0.35f) / (S * 0.6f)));
+        });
+        save(c, "Pictures/dugme.png");
+    }
+
+    int made() const { return made_; }
+
+private:
+    void save(const Canvas& c, const std::string& rel) {
+        if (!c.save(out_ + "/" + rel)) throw std::runtime_error("cannot write " + out_ + "/" + rel + ": " + IMG_GetError());
+        ++made_;
+    }
+    Fonts& fonts_;
+    std::string out_;
+    int made_ = 0;
+};
+
+int run(const std::vector<std::string>& argv) {
+    pid_t pid = 0;
+    std::vector<char*> args;
+    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    if (posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0) return -1;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Spoken by the Turkish voice from the transliteration, without the hyphens it would spell out.
+void speak(const Name& n, const std::string& out) {
+    std::string words = n.transliteration();
+    std::replace(words.begin(), words.end(), '-', ' ');
+    std::string raw = out + "/Sounds/" + n.latin + ".raw.wav", wav = out + "/Sounds/" + n.latin + "_ses.wav";
+    if (run({"espeak-ng", "-v", "tr", "-s", "135", "-w", raw, words}) != 0)
+        throw std::runtime_error("espeak-ng failed for " + n.latin);
+    // Trim the silence at both ends, soften the onset, even the loudness, at a phone-friendly rate.
+    if (run({"sox", raw, "-r", "22050", "-c", "1", "-b", "16", wav, "silence", "1", "0.02", "0.5%", "reverse", "silence",
+             "1", "0.02", "0.5%", "reverse", "fade", "0.01", "pad", "0.05", "0.1", "norm", "-2"}) != 0)
+        throw std::runtime_error("sox failed for " + n.latin);
+    fs::remove(raw);
+}
+
+std::vector<std::string> splitDirs(const std::string& s) {
+    std::vector<std::string> out;
+    std::stringstream in(s);
+    for (std::string d; std::getline(in, d, ':');)
+        if (!d.empty()) out.push_back(d);
+    return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string namesFile, fontDirs, out;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        std::string a = argv[i];
+        if (a == "--names") namesFile = argv[i + 1];
+        else if (a == "--fonts") fontDirs = argv[i + 1];
+        else if (a == "--out") out = argv[i + 1];
+    }
+    if (namesFile.empty() || fontDirs.empty() || out.empty()) {
+        std::cerr << "usage: assetgen --names FILE --fonts DIR[:DIR…] --out DIR\n";
+        return 2;
+    }
+    try {
+        auto names = readNames(namesFile);
+        fs::create_directories(out + "/Pictures");
+        fs::create_directories(out + "/Sounds");
+
+        // Sounds are other programs' work: two at a time while the pictures are drawn here.
+        std::atomic<size_t> next{0};
+        std::atomic<bool> failed{false};
+        std::vector<std::thread> voices;
+        for (int t = 0; t < 2; ++t)
+            voices.emplace_back([&] {
+                for (size_t i; !failed && (i = next++) < names.size();) try {
+                        speak(names[i], out);
+                    } catch (const std::exception& e) {
+                        std::cerr << "assetgen: " << e.what() << "\n";
+                        failed = true;
+                    }
+            });
+
+        if (TTF_Init() != 0) throw std::runtime_error(TTF_GetError());
+        int made = 0;
+        {
+            Fonts fonts(splitDirs(fontDirs));
+            Maker m(fonts, out);
+            for (const auto& n : names) {
+                m.boardName(n);
+                m.wheelName(n);
+            }
+            m.question();
+            m.bead("Boslacivert1", 512, kMid);
+            m.bead("tane", 256, kMid);
+            m.formula("Subhanallah", "سُبْحَانَ اللَّه", "Sübhânallah");
+            m.formula("Elhamdulillah", "الْحَمْدُ لِلَّه", "Elhamdülillah");
+            m.formula("Allahuekber", "اللَّهُ أَكْبَر", "Allâhu ekber");
+            const char* langs[] = {"turkce", "ingilizce", "arapca", "almanca"};
+            const char* select[] = {"Seç", "Select", "اختر", "Wählen"};
+            const char* prayer[] = {"Namaz Tesbihi", "Prayer Tasbih", "تسبيح الصلاة", "Gebetstasbih"};
+            for (int i = 0; i < 4; ++i) {
+                m.pill(std::string("sec_") + langs[i], 360, 120, select[i], i == 2, kDeep, kCream);
+                m.pill(std::string("namaztesbihi_dis_") + langs[i], 620, 130, prayer[i], i == 2, kDeep, kCream);
+            }
+            for (int d = 0; d <= 9; ++d) m.digit("rakam" + std::to_string(d), std::to_string(d));
+            m.digit("rakambos", "");
+            m.speaker("hoparlor_acik", true);
+            m.speaker("hoparlor_kapali", false);
+            m.slideshow("slayt_baslat", true);
+            m.slideshow("slayt_durdur", false);
+            m.knob();
+            m.plain("ray", 220, 110, kNight, kGold, 55);
+            m.plain("buton", 760, 150, kDeep, hex(0x2A3B73), 28);
+            m.plain("buton_secili", 760, 150, kMid, kGold, 28);
+            m.frame("kutu", 300, 300);
+            made = m.made();
+        }
+        TTF_Quit();
+        for (auto& v : voices) v.join();
+        if (failed) return 1;
+        std::cout << "assetgen: " << made << " pictures and " << names.size() << " sounds in " << out << "\n";
+    } catch (const std::exception& e) {
+        std::cerr << "assetgen: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
