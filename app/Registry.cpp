@@ -1,8 +1,10 @@
 #include "app/Registry.h"
 
+#include "Assets/Kodlar/DilMetni.h"
 #include "Assets/Kodlar/GirisSahnesi.h"
 #include "Assets/Kodlar/MenuGecisleri.h"
 #include "Assets/Kodlar/SayacDonmeYeni.h"
+#include "Assets/Kodlar/Tik.h"
 #include "Assets/Kodlar/exitapp.h"
 #include "Assets/Kodlar/ilkcalistirmakodu.h"
 
@@ -14,6 +16,20 @@ void shell(Registry& r) {
     r.add<ilkcalistirmakodu>("ilkcalistirmakodu");
     r.add<GirisSahnesi>("GirisSahnesi").field("yolbutonu", &GirisSahnesi::yolbutonu);
     r.add<exitapp>("exitapp");
+    r.add<Tik>("Tik")
+        .field("newImage", &Tik::newImage)
+        .field("Lacivert", &Tik::Lacivert)
+        .field("isim", &Tik::isim)
+        .field("etiket", &Tik::etiket)
+        .operation("Butonton", &Tik::Butonton)
+        .operation("Buton", &Tik::Buton);
+    r.add<DilMetni>("DilMetni")
+        .field("tr", &DilMetni::tr)
+        .field("en", &DilMetni::en)
+        .field("ar", &DilMetni::ar)
+        .field("de", &DilMetni::de)
+        .field("aynala", &DilMetni::aynala)
+        .field("resimAr", &DilMetni::resimAr);
     r.add<MenuGecisleri>("MenuGecisleri")
         .operation("MenudenAyarlar", &MenuGecisleri::MenudenAyarlar)
         .operation("EzberlemeModullerindenPetek", &MenuGecisleri::EzberlemeModullerindenPetek)

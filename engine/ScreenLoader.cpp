@@ -385,6 +385,11 @@ private:
 Json fillStrings(const Json& j, const Json& strings, std::string& missing) {
     if (j.is_string()) {
         std::string s = j.get<std::string>();
+        // "{{key}}" alone takes the string's value as it is: a number stays a number.
+        if (s.size() > 4 && s.rfind("{{", 0) == 0 && s.find("}}") == s.size() - 2) {
+            std::string key = s.substr(2, s.size() - 4);
+            if (strings.contains(key) && !strings[key].is_string()) return strings[key];
+        }
         for (size_t p = s.find("{{"); p != std::string::npos; p = s.find("{{", p)) {
             size_t end = s.find("}}", p);
             if (end == std::string::npos) break;

@@ -379,6 +379,29 @@ public:
         save(c, "Pictures/" + name + ".png");
     }
 
+    // A round back button; the mirrored one points right, for right-to-left screens.
+    void back(const std::string& name, bool right) {
+        const float S = 140;
+        Canvas c{int(S), int(S)};
+        c.disc(S / 2, S / 2, S * 0.47f, solid(kDeep));
+        c.ring(S / 2, S / 2, S * 0.45f, S * 0.025f, solid(kGold));
+        float sign = right ? -1.0f : 1.0f, tipX = S / 2 - sign * S * 0.13f, w = S * 0.035f;
+        auto stroke = [&](float dir) {
+            // From the tip, up or down and back, as one rounded bar.
+            float ex = tipX + sign * S * 0.2f, ey = S / 2 + dir * S * 0.2f;
+            c.shape(std::min(tipX, ex) - w, std::min(S / 2, ey) - w, std::max(tipX, ex) + w, std::max(S / 2, ey) + w,
+                    [=](float x, float y) {
+                        float vx = ex - tipX, vy = ey - S / 2, px = x - tipX, py = y - S / 2;
+                        float t = std::clamp((px * vx + py * vy) / (vx * vx + vy * vy), 0.0f, 1.0f);
+                        return std::hypot(px - vx * t, py - vy * t) - w;
+                    },
+                    solid(kCream));
+        };
+        stroke(1);
+        stroke(-1);
+        save(c, "Pictures/" + name + ".png");
+    }
+
     void plain(const std::string& name, int w, int h, Rgba fill, Rgba edge, float radius) {
         Canvas c(w, h);
         c.roundRect(w / 2.0f, h / 2.0f, w - 2.0f, h - 2.0f, radius, solid(edge));
@@ -510,6 +533,8 @@ int main(int argc, char** argv) {
             m.slideshow("slayt_baslat", true);
             m.slideshow("slayt_durdur", false);
             m.knob();
+            m.back("geri", false);
+            m.back("geri_sag", true);
             m.plain("ray", 220, 110, kNight, kGold, 55);
             m.plain("buton", 760, 150, kDeep, hex(0x2A3B73), 28);
             m.plain("buton_secili", 760, 150, kMid, kGold, 28);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 
 #include "engine/Resources.h"
 
@@ -161,23 +162,65 @@ TTF_Font* SdlCanvas::font(const std::string& family, bool arabic, int size) {
     return f;
 }
 
-// Wrapped to the box; a text too large for its box is set smaller until it fits.
+// Lines broken at spaces to fit the width, each shaped on its own: SDL_ttf's own wrapping
+// misplaces right-to-left lines. A text too large for its box is set smaller until it fits.
+SDL_Surface* SdlCanvas::layout(TTF_Font* f, const std::string& content, int wrapWidth, Align align) {
+    std::vector<std::string> lines;
+    std::string paragraph;
+    std::istringstream in(content);
+    while (std::getline(in, paragraph)) {
+        std::istringstream words(paragraph);
+        std::string word, line;
+        while (words >> word) {
+            std::string longer = line.empty() ? word : line + " " + word;
+            int w = 0, h = 0;
+            TTF_SizeUTF8(f, longer.c_str(), &w, &h);
+            if (w > wrapWidth && !line.empty()) {
+                lines.push_back(line);
+                line = word;
+            } else {
+                line = longer;
+            }
+        }
+        lines.push_back(line);
+    }
+    std::vector<SDL_Surface*> rendered;
+    int width = 1, skip = TTF_FontLineSkip(f);
+    for (const auto& l : lines) {
+        SDL_Surface* r = l.empty() ? nullptr : TTF_RenderUTF8_Blended(f, l.c_str(), SDL_Color{255, 255, 255, 255});
+        if (r) width = std::max(width, r->w);
+        rendered.push_back(r);
+    }
+    int height = std::max(1, skip * int(lines.size()));
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(out, nullptr, SDL_MapRGBA(out->format, 255, 255, 255, 0));
+    for (size_t i = 0; i < rendered.size(); ++i) {
+        SDL_Surface* r = rendered[i];
+        if (!r) continue;
+        int x = align == Align::Left ? 0 : align == Align::Right ? width - r->w : (width - r->w) / 2;
+        SDL_Rect at{x, int(i) * skip, r->w, r->h};
+        SDL_SetSurfaceBlendMode(r, SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(r, nullptr, out, &at);
+        SDL_FreeSurface(r);
+    }
+    return out;
+}
+
 SdlCanvas::TextTexture* SdlCanvas::text(const std::string& content, const std::string& family, float size,
                                         int wrapWidth, int maxHeight, Align align) {
     std::string key = family + "|" + std::to_string(int(size)) + "|" + std::to_string(wrapWidth) + "|" +
                       std::to_string(maxHeight) + "|" + std::to_string(int(align)) + "|" + content;
     if (auto it = texts_.find(key); it != texts_.end()) return &it->second;
     bool arabic = hasArabic(content);
+    // Arabic faces draw small beside Latin ones of the same size.
+    if (arabic && family.rfind("naskh", 0) != 0) size *= 1.15f;
     SDL_Surface* s = nullptr;
     for (float scale = 1.0f; scale >= 0.35f; scale *= 0.9f) {
         TTF_Font* f = font(family, arabic, std::max(6, int(size * scale)));
         if (!f) break;
-        TTF_SetFontWrappedAlign(f, align == Align::Left ? TTF_WRAPPED_ALIGN_LEFT
-                                   : align == Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
-                                                           : TTF_WRAPPED_ALIGN_CENTER);
         if (s) SDL_FreeSurface(s);
-        s = TTF_RenderUTF8_Blended_Wrapped(f, content.c_str(), SDL_Color{255, 255, 255, 255}, std::max(1, wrapWidth));
-        if (!s || (s->w <= wrapWidth + 1 && s->h <= maxHeight)) break;
+        s = layout(f, content, std::max(1, wrapWidth), align);
+        if (s->w <= wrapWidth + 1 && s->h <= maxHeight) break;
     }
     TextTexture t;
     if (s) {

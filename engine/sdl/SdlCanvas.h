@@ -40,6 +40,7 @@ private:
     TextTexture* text(const std::string& content, const std::string& font, float size, int wrapWidth, int maxHeight,
                       Align align);
     TTF_Font* font(const std::string& family, bool arabic, int size);
+    SDL_Surface* layout(TTF_Font* font, const std::string& content, int wrapWidth, Align align);
     std::string fontFile(const std::string& family, bool arabic) const;
     void drawQuad(const DrawQuad& q, SDL_Texture* texture, Vec2 offset, Vec2 uv0 = {0, 0}, Vec2 uv1 = {1, 1});
     void drawLabel(const DrawQuad& q, Vec2 offset);

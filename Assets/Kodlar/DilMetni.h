@@ -1,0 +1,19 @@
+#pragma once
+// A label in the user's language on a screen that all languages share: its text is chosen by
+// the stored "Lang" when the screen starts, and for Arabic the element can stand mirrored,
+// where a reader of right-to-left text looks for it.
+
+#include "host/ScreenHost.h"
+
+namespace esma {
+
+class DilMetni : public Component {
+public:
+    void Start() override;
+
+    std::string tr, en, ar, de;
+    bool aynala = false;  // mirror the element about the screen's middle for Arabic
+    Picture resimAr;      // the element's picture for Arabic, when it differs (an arrow that points the other way)
+};
+
+}  // namespace esma

@@ -1,0 +1,53 @@
+#include "Assets/Kodlar/Tik.h"
+
+namespace esma {
+
+namespace {
+
+struct Language {
+    int code;
+    const char* button;
+    const char* tag;
+};
+
+const Language kLanguages[] = {{1, "Turkce", "TrRes"}, {2, "Ingilizce", "EnRes"}, {3, "Arapca", "ArRes"}, {4, "Almanca", "DeRes"}};
+
+}  // namespace
+
+// False when a language button is missing: the step ends there.
+bool Tik::plainAll() {
+    for (const auto& l : kLanguages) {
+        Object* o = host().findWithTag(l.tag);
+        if (!host().hasImage(o)) return false;
+        host().setPicture(o, Lacivert);
+    }
+    return true;
+}
+
+void Tik::highlight() {
+    Object* chosen = host().findWithTag(etiket);
+    if (host().hasImage(chosen)) host().setPicture(chosen, newImage);
+}
+
+void Tik::Start() {
+    if (!plainAll()) return;
+    int lang = host().store().getInt("Lang");
+    for (const auto& l : kLanguages)
+        if (l.code == lang) etiket = l.tag;
+    highlight();
+}
+
+void Tik::Butonton() {
+    if (!plainAll()) return;
+    isim = host().name(host().lastSelected());
+    for (const auto& l : kLanguages)
+        if (isim == l.button) {
+            etiket = l.tag;
+            host().store().setInt("Lang", l.code);
+        }
+    highlight();
+}
+
+void Tik::Buton() { Butonton(); }
+
+}  // namespace esma

@@ -1,0 +1,140 @@
+// Menu transitions and the language picker, through taps on real and fixture designs.
+
+#include "Assets/Kodlar/MenuGecisleri.h"
+
+#include <gtest/gtest.h>
+
+#include "Assets/Kodlar/SayacDonmeYeni.h"
+#include "engine/Harness.h"
+
+namespace esma {
+namespace {
+
+Vec2 centreOf(test::Harness& h, const std::string& operation) {
+    Object* b = h.screen().findBound(operation);
+    EXPECT_NE(b, nullptr) << operation << " on " << h.screen().name();
+    return b ? h.centre(b) : Vec2{};
+}
+
+void tapBound(test::Harness& h, const std::string& operation) {
+    Vec2 c = centreOf(h, operation);
+    h.tap(c.x, c.y);
+}
+
+struct Routed {
+    const char* operation;
+    int lang;
+    const char* screen;  // where it goes; the start screen when it goes nowhere
+    bool resetsRow;
+};
+
+TEST(MenuGecisleri, RoutedOperationsFollowTheStoredLanguage) {
+    test::FixtureRoot root;
+    root.screen("Routes", R"({"objects": [
+        {"name": "M", "components": [{"type": "MenuGecisleri"}]},
+        {"name": "A", "interface": true, "position": [200, 200], "size": [100, 100], "button": {"binds": ["MenuGecisleri.anamenusecimi"]}},
+        {"name": "T", "interface": true, "position": [400, 200], "size": [100, 100], "button": {"binds": ["MenuGecisleri.testseceneklerisecimi"]}},
+        {"name": "E", "interface": true, "position": [600, 200], "size": [100, 100], "button": {"binds": ["MenuGecisleri.ezberlememodullerisecimi"]}}]})");
+    const Routed cases[] = {
+        {"anamenusecimi", 0, "Routes", true},
+        {"anamenusecimi", 1, "AnaMenuTurkce", true},
+        {"anamenusecimi", 2, "AnaMenuIngilizce", true},
+        {"anamenusecimi", 3, "AnaMenuArapca", true},
+        {"anamenusecimi", 4, "AnaMenuAlmanca", true},
+        {"anamenusecimi", 5, "Routes", true},
+        {"testseceneklerisecimi", 0, "Routes", false},
+        {"testseceneklerisecimi", 1, "TestSecenekleriTurkce", false},
+        {"testseceneklerisecimi", 2, "TestSecenekleriIngilizce", false},
+        {"testseceneklerisecimi", 3, "TestSecenekleriArapca", false},
+        {"testseceneklerisecimi", 4, "TestSecenekleriAlmanca", false},
+        {"ezberlememodullerisecimi", 0, "Routes", true},
+        {"ezberlememodullerisecimi", 1, "EzberlemeModulleriTurkce", true},
+        {"ezberlememodullerisecimi", 2, "EzberlemeModulleriIngilizce", true},
+        {"ezberlememodullerisecimi", 3, "EzberlemeModulleriArapca", true},
+        {"ezberlememodullerisecimi", 4, "EzberlemeModulleriAlmanca", true},
+    };
+    for (const auto& c : cases) {
+        test::Harness h({root.path()});
+        h.store().setInt("Lang", c.lang);
+        h.open("Routes");
+        SayacDonmeYeni::aktifsatir = 17;
+        tapBound(h, std::string("MenuGecisleri.") + c.operation);
+        EXPECT_EQ(h.screen().name(), c.screen) << c.operation << " with Lang " << c.lang;
+        EXPECT_EQ(SayacDonmeYeni::aktifsatir, c.resetsRow ? 1 : 17) << c.operation << " with Lang " << c.lang;
+    }
+    SayacDonmeYeni::startProcess();
+}
+
+TEST(MenuGecisleri, TheBackKeyQuitsEveryMenuScreen) {
+    test::Harness h;
+    for (const auto& name : h.resources().screenNames()) {
+        h.engine().resetClock();
+        h.open(name);
+        bool carries = h.screen().findWithComponent("MenuGecisleri") || h.screen().findWithComponent("exitapp");
+        EXPECT_TRUE(carries) << name;
+        h.key("Escape");
+        EXPECT_TRUE(h.engine().quitRequested()) << name;
+        EXPECT_NE(h.screen().name(), "") << name;
+    }
+}
+
+// The language page, with an extra button whose name is no language.
+class LanguagePage : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root_.screen("DilFixture", R"({"objects": [
+            {"name": "T", "components": [{"type": "Tik", "fields": {"newImage": "buton_secili", "Lacivert": "buton"}}]},
+            {"name": "Turkce", "tag": "TrRes", "interface": true, "position": [540, 1400], "size": [300, 100], "image": {}, "button": {"binds": ["Tik.Butonton"]}},
+            {"name": "Ingilizce", "tag": "EnRes", "interface": true, "position": [540, 1200], "size": [300, 100], "image": {}, "button": {"binds": ["Tik.Butonton"]}},
+            {"name": "Arapca", "tag": "ArRes", "interface": true, "position": [540, 1000], "size": [300, 100], "image": {}, "button": {"binds": ["Tik.Buton"]}},
+            {"name": "Almanca", "tag": "DeRes", "interface": true, "position": [540, 800], "size": [300, 100], "image": {}, "button": {"binds": ["Tik.Butonton"]}},
+            {"name": "Baska", "interface": true, "position": [540, 600], "size": [300, 100], "image": {}, "button": {"binds": ["Tik.Butonton"]}}]})");
+        h_ = std::make_unique<test::Harness>(std::vector<std::string>{root_.path()});
+    }
+    std::string chosen() {
+        std::string out;
+        for (const char* tag : {"TrRes", "EnRes", "ArRes", "DeRes"}) {
+            std::string p = h_->screen().findTagged(tag)->image->picture.name;
+            EXPECT_TRUE(p == "buton" || p == "buton_secili") << tag << ": " << p;
+            if (p == "buton_secili") out += tag;
+        }
+        return out;
+    }
+    void tap(const char* name) {
+        Vec2 c = h_->centre(h_->find(name));
+        h_->tap(c.x, c.y);
+    }
+    test::FixtureRoot root_;
+    std::unique_ptr<test::Harness> h_;
+};
+
+TEST_F(LanguagePage, OpensWithTheStoredLanguageChosen) {
+    for (auto [lang, want] : std::vector<std::pair<int, std::string>>{{0, ""}, {4, "DeRes"}, {2, "EnRes"}, {9, ""}}) {
+        h_->store().setInt("Lang", lang);
+        h_->open("DilFixture");
+        EXPECT_EQ(chosen(), want) << "Lang " << lang;
+    }
+}
+
+TEST_F(LanguagePage, APressStoresTheLanguageAndMovesTheHighlight) {
+    h_->open("DilFixture");
+    tap("Arapca");
+    EXPECT_EQ(h_->store().getInt("Lang"), 3);
+    EXPECT_EQ(chosen(), "ArRes");
+    tap("Turkce");
+    EXPECT_EQ(h_->store().getInt("Lang"), 1);
+    EXPECT_EQ(chosen(), "TrRes");
+    tap("Baska");
+    EXPECT_EQ(h_->store().getInt("Lang"), 1) << "a press from no language changes nothing";
+    EXPECT_EQ(chosen(), "TrRes");
+}
+
+TEST_F(LanguagePage, APressFromNoLanguageBeforeAnyChoiceHighlightsNothing) {
+    h_->open("DilFixture");
+    tap("Baska");
+    EXPECT_EQ(h_->store().getInt("Lang"), 0);
+    EXPECT_EQ(chosen(), "");
+}
+
+}  // namespace
+}  // namespace esma
