@@ -4,6 +4,9 @@
 #include "Assets/Kodlar/GirisSahnesi.h"
 #include "Assets/Kodlar/MenuGecisleri.h"
 #include "Assets/Kodlar/SayacDonmeYeni.h"
+#include "Assets/Kodlar/SesSimgesi.h"
+#include "Assets/Kodlar/SwitchHandler.h"
+#include "Assets/Kodlar/SwitchHandlerEfekt.h"
 #include "Assets/Kodlar/Tik.h"
 #include "Assets/Kodlar/exitapp.h"
 #include "Assets/Kodlar/ilkcalistirmakodu.h"
@@ -62,7 +65,37 @@ void shell(Registry& r) {
         .operation("ezberlememodullerisecimi", &MenuGecisleri::ezberlememodullerisecimi);
 }
 
+void switches(Registry& r) {
+    r.add<SwitchHandler>("SwitchHandler")
+        .field("sesacik", &SwitchHandler::sesacik)
+        .field("seskapali", &SwitchHandler::seskapali)
+        .field("hoparlor", &SwitchHandler::hoparlor)
+        .field("backgroundimage", &SwitchHandler::backgroundimage)
+        .field("switchBtn", &SwitchHandler::switchBtn)
+        .field("switchBtn1", &SwitchHandler::switchBtn1)
+        .field("oncolor", &SwitchHandler::oncolor)
+        .field("offcolor", &SwitchHandler::offcolor)
+        .field("switchState", &SwitchHandler::switchState)
+        .field("switchstateefekt", &SwitchHandler::switchstateefekt)
+        .operation("OnSwitchButtonClicked", &SwitchHandler::OnSwitchButtonClicked)
+        .operation("OnSwitchEffectClicked", &SwitchHandler::OnSwitchEffectClicked)
+        .operation("SesAyari", &SwitchHandler::SesAyari);
+    r.add<SwitchHandlerEfekt>("SwitchHandlerEfekt")
+        .field("backgroundimage", &SwitchHandlerEfekt::backgroundimage)
+        .field("switchBtn1", &SwitchHandlerEfekt::switchBtn1)
+        .field("oncolor", &SwitchHandlerEfekt::oncolor)
+        .field("offcolor", &SwitchHandlerEfekt::offcolor)
+        .field("switchstateefekt", &SwitchHandlerEfekt::switchstateefekt)
+        .operation("OnSwitchEffectClicked", &SwitchHandlerEfekt::OnSwitchEffectClicked);
+    r.add<SesSimgesi>("SesSimgesi");
+}
+
 void processValues(Registry& r) {
+    r.value("SwitchHandler.ses", [] { return Json(SwitchHandler::ses); });
+    r.value("SwitchHandler.efekt", [] { return Json(SwitchHandler::efekt); });
+    r.value("SwitchHandlerEfekt.efekt", [] { return Json(SwitchHandlerEfekt::efekt); });
+    r.onNewProcess(SwitchHandler::startProcess);
+    r.onNewProcess(SwitchHandlerEfekt::startProcess);
     r.value("SayacDonmeYeni.aktifsatir", [] { return Json(SayacDonmeYeni::aktifsatir); });
     r.onNewProcess(SayacDonmeYeni::startProcess);
 }
@@ -71,6 +104,7 @@ void processValues(Registry& r) {
 
 void registerApp(Registry& registry) {
     shell(registry);
+    switches(registry);
     processValues(registry);
 }
 

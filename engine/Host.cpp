@@ -68,6 +68,12 @@ void ScreenHost::setText(Object* o, const std::string& text) {
     engine_.traceText(o, text);
 }
 
+void ScreenHost::mirrorTextAlign(Object* o) {
+    if (!o || !o->label) return;
+    Align& a = o->label->align;
+    a = a == Align::Left ? Align::Right : a == Align::Right ? Align::Left : a;
+}
+
 std::string ScreenHost::inputText(const Object* o) const {
     return o && o->inputField ? o->inputField->text : std::string();
 }

@@ -51,6 +51,7 @@ public:
     bool hasLabel(const Object* o) const;
     std::string text(const Object* o) const;
     void setText(Object* o, const std::string& text);
+    void mirrorTextAlign(Object* o);  // left becomes right and right left, for right-to-left text
     std::string inputText(const Object* o) const;
     void setInputText(Object* o, const std::string& text);
     void focus(Object* o);

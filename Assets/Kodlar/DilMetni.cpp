@@ -14,6 +14,7 @@ void DilMetni::Start() {
     if (aynala) {
         Vec3 p = host().localPosition(&object());
         host().setLocalPosition(&object(), {kScreenWidth - p.x, p.y, p.z});
+        host().mirrorTextAlign(&object());
     }
     if (resimAr) host().setPicture(&object(), resimAr);
 }

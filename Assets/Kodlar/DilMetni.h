@@ -12,7 +12,7 @@ public:
     void Start() override;
 
     std::string tr, en, ar, de;
-    bool aynala = false;  // mirror the element about the screen's middle for Arabic
+    bool aynala = false;  // for Arabic, mirror the element about the screen's middle, and its text's alignment
     Picture resimAr;      // the element's picture for Arabic, when it differs (an arrow that points the other way)
 };
 

@@ -1,0 +1,60 @@
+#include "Assets/Kodlar/SwitchHandler.h"
+
+namespace esma {
+
+namespace {
+constexpr float kSlideSeconds = 0.2f;
+
+// Steps 1 to 4 of a toggle; the flag is only written when the background was coloured.
+void toggle(ScreenHost& host, Object* knob, int& state, bool& flag, Object* background, Color on, Color off) {
+    if (!flipKnob(host, knob, state)) return;
+    if (colourByState(host, background, state, on, off)) flag = state != -1;
+}
+}  // namespace
+
+bool flipKnob(ScreenHost& host, Object* knob, int& state) {
+    if (!knob) return false;
+    float x = host.localPosition(knob).x;
+    host.moveLocalX(knob, -x, kSlideSeconds);
+    state = -x < 0 ? -1 : (-x > 0 ? 1 : 0);
+    return true;
+}
+
+bool colourByState(ScreenHost& host, Object* background, int state, Color on, Color off) {
+    if (!host.hasImage(background)) return false;
+    host.setColor(background, state == -1 ? off : on);
+    return true;
+}
+
+bool resyncKnob(ScreenHost& host, bool flag, Object* knob, int& state, Object* background, Color on, Color off) {
+    if (!((flag && state == -1) || (!flag && state == 1))) return true;
+    return flipKnob(host, knob, state) && colourByState(host, background, state, on, off);
+}
+
+void SwitchHandler::Start() {
+    if (!resyncKnob(host(), ses, switchBtn, switchState, backgroundimage, oncolor, offcolor)) return;
+    resyncKnob(host(), efekt, switchBtn1, switchstateefekt, backgroundimage, oncolor, offcolor);
+}
+
+void SwitchHandler::OnSwitchButtonClicked() { toggle(host(), switchBtn, switchState, ses, backgroundimage, oncolor, offcolor); }
+
+void SwitchHandler::OnSwitchEffectClicked() {
+    toggle(host(), switchBtn1, switchstateefekt, efekt, backgroundimage, oncolor, offcolor);
+}
+
+void SwitchHandler::SesAyari() {
+    if (!host().hasImage(hoparlor)) return;
+    host().setPicture(hoparlor, ses ? seskapali : sesacik);
+    ses = !ses;
+}
+
+void hoparlorEsitle(ScreenHost& host) {
+    bool on = SwitchHandler::ses;
+    Object* button = host.findWithTag("sesbutonu");
+    if (!host.hasImage(button)) return;
+    auto* handler = host.component<SwitchHandler>(host.findWithTag("sesbutonu"));
+    if (!handler) return;
+    host.setPicture(button, on ? handler->sesacik : handler->seskapali);
+}
+
+}  // namespace esma
