@@ -5,6 +5,7 @@
 #include "Assets/Kodlar/MenuGecisleri.h"
 #include "Assets/Kodlar/SayacDonmeYeni.h"
 #include "Assets/Kodlar/SesSimgesi.h"
+#include "Assets/Kodlar/resimatama.h"
 #include "Assets/Kodlar/SwitchHandler.h"
 #include "Assets/Kodlar/SwitchHandlerEfekt.h"
 #include "Assets/Kodlar/Tik.h"
@@ -90,6 +91,20 @@ void switches(Registry& r) {
     r.add<SesSimgesi>("SesSimgesi");
 }
 
+void modules(Registry& r) {
+    r.add<resimatama>("resimatama")
+        .field("esma", &resimatama::esma)
+        .field("particle", &resimatama::particle)
+        .field("resim", &resimatama::resim)
+        .field("seszaman", &resimatama::seszaman)
+        .field("slidestop", &resimatama::slidestop)
+        .field("SlideButonu", &resimatama::SlideButonu)
+        .field("SlideOn", &resimatama::SlideOn)
+        .field("SlideOff", &resimatama::SlideOff)
+        .operation("btnTest", &resimatama::btnTest)
+        .operation("btnTest1", &resimatama::btnTest1);
+}
+
 void processValues(Registry& r) {
     r.value("SwitchHandler.ses", [] { return Json(SwitchHandler::ses); });
     r.value("SwitchHandler.efekt", [] { return Json(SwitchHandler::efekt); });
@@ -105,6 +120,7 @@ void processValues(Registry& r) {
 void registerApp(Registry& registry) {
     shell(registry);
     switches(registry);
+    modules(registry);
     processValues(registry);
 }
 

@@ -20,6 +20,7 @@ public:
 
     virtual void Start() {}
     virtual void Update() {}
+    virtual void OnDestroy() {}  // the screen is being left for another
 
     // Components that take pointer events say so; the rest let presses pass to their parents.
     virtual bool takesPointer() const { return false; }

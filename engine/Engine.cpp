@@ -304,6 +304,11 @@ void Engine::applyLoad() {
 }
 
 void Engine::swapIn(std::unique_ptr<Screen> next) {
+    if (screen_) {
+        // Routines first: a component that is told its screen ends must not be resumed after.
+        screen_->scheduler().clear();
+        for (auto& slot : screen_->components()) slot.component->OnDestroy();
+    }
     pressHandlers_.clear();
     pressedButton_ = lastSelected_ = focused_ = nullptr;
     screen_ = std::move(next);

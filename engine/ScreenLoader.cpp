@@ -12,7 +12,7 @@ namespace {
 const std::set<std::string> kObjectKeys = {"name",   "tag",    "active",      "interface", "position", "rotation",
                                            "scale",  "size",   "image",       "sprite",    "label",    "button",
                                            "inputField", "animator", "particles", "sounds", "components", "children",
-                                           "use",    "with",   "comment"};
+                                           "use",    "with",   "comment", "repeat"};
 
 struct PendingComponent {
     Object* object;
@@ -42,8 +42,7 @@ public:
         if (!objects.is_array()) fail("/objects", "expected a list of objects");
         for (size_t i = 0; i < objects.size(); ++i) {
             std::string at = "/objects/" + std::to_string(i);
-            Json j = expand(objects[i], at);
-            screen_->addRoot(object(j, at, j.value("interface", false)));
+            for (const Json& j : repeated(objects[i], at)) screen_->addRoot(object(j, at, j.value("interface", false)));
         }
         for (auto& p : pending_) component(p);
         for (auto& b : binds_) bind(b);
@@ -145,6 +144,36 @@ private:
         return out;
     }
 
+    // {"repeat": {"count", "columns", "origin", "spacing", "rowShift"}, "use": …} lays copies out on a
+    // grid, row by row from the origin; each copy's "with" also has n (1…count), i, row and col.
+    std::vector<Json> repeated(const Json& j, const std::string& at) {
+        if (!j.is_object() || !j.contains("repeat")) return {expand(j, at)};
+        const Json& r = j["repeat"];
+        std::string rat = at + "/repeat";
+        requireKeys(r, rat, {"count", "columns", "origin", "spacing", "rowShift"});
+        int count = get<int>(r, "count", rat, 0), columns = std::max(1, get<int>(r, "columns", rat, 1));
+        Vec3 origin = r.contains("origin") ? vec(r["origin"], rat + "/origin", {}) : Vec3{};
+        Vec3 spacing = r.contains("spacing") ? vec(r["spacing"], rat + "/spacing", {}) : Vec3{};
+        float shift = get<float>(r, "rowShift", rat, 0);
+        std::vector<Json> out;
+        for (int i = 0; i < count; ++i) {
+            int row = i / columns, col = i % columns;
+            Json copy = j;
+            copy.erase("repeat");
+            Json with = copy.value("with", Json::object());
+            with["n"] = std::to_string(i + 1);
+            with["i"] = i;
+            with["row"] = row;
+            with["col"] = col;
+            copy["with"] = with;
+            Json e = expand(copy, at);
+            e.erase("with");
+            e["position"] = Json::array({origin.x + col * spacing.x + (row % 2) * shift, origin.y + row * spacing.y, origin.z});
+            out.push_back(e);
+        }
+        return out;
+    }
+
     Json substitute(const Json& j, const Json& with) {
         if (j.is_string()) {
             std::string s = j.get<std::string>();
@@ -194,7 +223,7 @@ private:
             if (!list.is_array()) fail(at + "/children", "expected a list");
             for (size_t i = 0; i < list.size(); ++i) {
                 std::string cat = at + "/children/" + std::to_string(i);
-                o->addChild(object(expand(list[i], cat), cat, interface));
+                for (const Json& c : repeated(list[i], cat)) o->addChild(object(c, cat, interface));
             }
         }
         return o;

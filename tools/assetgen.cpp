@@ -409,6 +409,23 @@ public:
         save(c, "Pictures/" + name + ".png");
     }
 
+    // A cell of the board: a hexagon standing on a point, transparent around it.
+    void hexagon(const std::string& name, int width, Rgba fill, Rgba edge) {
+        const float W = float(width), H = W * 2 / std::sqrt(3.0f), cx = W / 2, cy = H / 2;
+        Canvas c{int(W), int(std::ceil(H))};
+        auto hex = [=](float inset) {
+            return [=](float x, float y) {
+                float px = std::fabs(x - cx), py = std::fabs(y - cy), r = H / 2 - inset;
+                // A pointy-top hexagon of circumradius r: |x| ≤ r·√3/2 and |x|·½ + |y|·√3/2 ≤ r·√3/2.
+                float k = std::sqrt(3.0f) / 2;
+                return std::max(px - r * k, px * 0.5f + py * k - r * k);
+            };
+        };
+        c.shape(0, 0, W, H, hex(2), solid(edge));
+        c.shape(0, 0, W, H, hex(7), [=](float, float y) { return mix(fill, kNight, 0.6f * y / H); });
+        save(c, "Pictures/" + name + ".png");
+    }
+
     // A gold frame, empty inside: a box over whatever lies beneath.
     void frame(const std::string& name, int w, int h) {
         Canvas c(w, h);
@@ -533,6 +550,7 @@ int main(int argc, char** argv) {
             m.slideshow("slayt_baslat", true);
             m.slideshow("slayt_durdur", false);
             m.knob();
+            m.hexagon("petek", 220, kMid, kGold);
             m.back("geri", false);
             m.back("geri_sag", true);
             m.plain("ray", 220, 110, kNight, kGold, 55);

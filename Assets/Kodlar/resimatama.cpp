@@ -1,0 +1,97 @@
+#include "Assets/Kodlar/resimatama.h"
+
+#include <cctype>
+#include <climits>
+
+#include "Assets/Kodlar/SwitchHandler.h"
+#include "Assets/Kodlar/SwitchHandlerEfekt.h"
+
+namespace esma {
+
+namespace {
+constexpr float kGate = 1.4f;        // seconds in which a second tap is let go
+constexpr double kStep = 1.5;        // seconds per Name in the slideshow
+}  // namespace
+
+bool parseDecimal(const std::string& text, int& value) {
+    size_t i = 0, n = text.size();
+    while (i < n && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    bool negative = false;
+    if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    long long v = 0;
+    size_t digits = 0;
+    for (; i < n && std::isdigit(static_cast<unsigned char>(text[i])); ++i, ++digits) {
+        v = v * 10 + (text[i] - '0');
+        if (v > 2147483648LL) return false;
+    }
+    while (i < n && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    if (digits == 0 || i != n) return false;
+    v = negative ? -v : v;
+    if (v > INT_MAX || v < INT_MIN) return false;
+    value = static_cast<int>(v);
+    return true;
+}
+
+void resimatama::Start() { hoparlorEsitle(host()); }
+
+void resimatama::Update() { seszaman += host().deltaTime(); }
+
+// Leaving the board with a slideshow running must not leave the phone awake for ever.
+void resimatama::OnDestroy() {
+    if (!slidestop) host().setScreenSleep(false);
+}
+
+void resimatama::show(const std::string& name) {
+    host().setPicture(resim, host().loadPicture(names::boardPicture(name)));
+    if (SwitchHandler::ses) {
+        int player = host().addSoundPlayer(&object());
+        host().playOnce(&object(), player, host().loadSound(names::sound(name)));
+    }
+}
+
+void resimatama::btnTest() {
+    if (seszaman <= kGate) return;
+    seszaman = 0;
+    esma = host().name(host().lastSelected());
+    int n = 0;
+    if (!parseDecimal(esma, n) || n < 1 || n > names::kCount) return;
+    esma = esmalar[n - 1];
+    if (!resim) return;
+    show(esma);
+    if (!particle) return;
+    if (SwitchHandlerEfekt::efekt) host().playParticles(particle);
+}
+
+void resimatama::btnTest1() { host().start(bekle()); }
+
+void resimatama::stopped() {
+    host().setScreenSleep(false);
+    slidestop = true;
+    host().setPicture(SlideButonu, SlideOn);
+}
+
+Routine resimatama::bekle() {
+    if (!slidestop) {
+        stopped();
+        co_return;
+    }
+    host().setScreenSleep(true);
+    slidestop = false;
+    host().setPicture(SlideButonu, SlideOff);
+    for (int i = 0;;) {
+        esma = esmalar[i];
+        if (!resim) co_return;
+        show(esma);
+        if (!particle) co_return;
+        if (SwitchHandler::efekt) host().playParticles(particle);
+        co_await host().wait(kStep);
+        ++i;
+        if (slidestop) co_return;
+        if (i == names::kCount) {
+            stopped();
+            co_return;
+        }
+    }
+}
+
+}  // namespace esma
