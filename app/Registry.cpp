@@ -5,6 +5,10 @@
 #include "Assets/Kodlar/MenuGecisleri.h"
 #include "Assets/Kodlar/SayacDonmeYeni.h"
 #include "Assets/Kodlar/SesSimgesi.h"
+#include "Assets/Kodlar/OrtaTest.h"
+#include "Assets/Kodlar/Test.h"
+#include "Assets/Kodlar/Yenirotatekodumuz.h"
+#include "Assets/Kodlar/ZorTest.h"
 #include "Assets/Kodlar/resimatama.h"
 #include "Assets/Kodlar/SwitchHandler.h"
 #include "Assets/Kodlar/SwitchHandlerEfekt.h"
@@ -105,6 +109,27 @@ void modules(Registry& r) {
         .operation("btnTest1", &resimatama::btnTest1);
 }
 
+template <class C>
+void testWheel(Registry& r, const std::string& name) {
+    r.add<C>(name)
+        .field("ilkbuton", &C::ilkbuton)
+        .field("baseAngle", &C::baseAngle)
+        .field("anaaci", &C::anaaci)
+        .field("toplamrotY", &C::toplamrotY);
+}
+
+void wheels(Registry& r) {
+    r.add<Yenirotatekodumuz>("Yenirotatekodumuz")
+        .field("ilkbuton", &Yenirotatekodumuz::ilkbuton)
+        .field("baseAngle", &Yenirotatekodumuz::baseAngle)
+        .field("anaaci", &Yenirotatekodumuz::anaaci)
+        .field("toplamrotY", &Yenirotatekodumuz::toplamrotY)
+        .field("esmases", &Yenirotatekodumuz::esmases);
+    testWheel<Test>(r, "Test");
+    testWheel<OrtaTest>(r, "OrtaTest");
+    testWheel<ZorTest>(r, "ZorTest");
+}
+
 void processValues(Registry& r) {
     r.value("SwitchHandler.ses", [] { return Json(SwitchHandler::ses); });
     r.value("SwitchHandler.efekt", [] { return Json(SwitchHandler::efekt); });
@@ -121,6 +146,7 @@ void registerApp(Registry& registry) {
     shell(registry);
     switches(registry);
     modules(registry);
+    wheels(registry);
     processValues(registry);
 }
 

@@ -33,7 +33,8 @@ public:
     bool released() const { return !now_.pointerDown && wasDown_; }
     bool moved() const { return now_.pointer.x != last_.x || now_.pointer.y != last_.y; }
     Vec2 pointer() const { return now_.pointer; }
-    float mouseY() const { return (now_.pointer.y - last_.y) / 10.0f; }
+    // A finger that lands has not moved: the press frame has no motion of its own.
+    float mouseY() const { return pressed() ? 0.0f : (now_.pointer.y - last_.y) / 10.0f; }
     int touches() const { return now_.touches; }
     const std::string& typed() const { return now_.typed; }
     int backspaces() const { return now_.backspaces; }

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/Component.h"
@@ -69,15 +70,18 @@ public:
     explicit TypeBuilder(ComponentType& t) : type_(t) {}
 
     // Designer fields, and the component's own state that dump shows and tests read.
-    template <class T>
-    TypeBuilder& field(const std::string& name, T C::*member) {
+    template <class T, class Owner>
+    TypeBuilder& field(const std::string& name, T Owner::*member) {
+        static_assert(std::is_base_of_v<Owner, C>);
         type_.fields[name] = {
             [member](Component& c, const Json& j, LoadContext& ctx) { fields::read(j, static_cast<C&>(c).*member, ctx); },
             [member](const Component& c) { return fields::write(static_cast<const C&>(c).*member); }};
         return *this;
     }
 
-    TypeBuilder& operation(const std::string& name, void (C::*op)()) {
+    template <class Owner>
+    TypeBuilder& operation(const std::string& name, void (Owner::*op)()) {
+        static_assert(std::is_base_of_v<Owner, C>);
         type_.operations[name] = [op](Component& c) { (static_cast<C&>(c).*op)(); };
         return *this;
     }

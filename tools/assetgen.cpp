@@ -426,6 +426,35 @@ public:
         save(c, "Pictures/" + name + ".png");
     }
 
+    // The wheel the nine slots ride on: a dark disc, a gold rim, a rosette at the hub.
+    void wheel() {
+        const float S = 1024, c0 = S / 2, r = S * 0.49f;
+        Canvas c{int(S), int(S)};
+        c.disc(c0, c0, r, [=](float x, float y) {
+            float t = std::min(1.0f, std::hypot(x - c0, y - c0) / r);
+            return mix(kDeep, kNight, t);
+        });
+        c.ring(c0, c0, r - 6, 8, solid(kGold));
+        c.ring(c0, c0, r * 0.74f, 3, solid({kGold.r, kGold.g, kGold.b, 0.45f}));
+        c.ring(c0, c0, r * 0.30f, 3, solid({kGold.r, kGold.g, kGold.b, 0.45f}));
+        c.star(c0, c0, r * 0.26f, 0, solid({kGold.r, kGold.g, kGold.b, 0.18f}));
+        c.star(c0, c0, r * 0.26f, 4, solid(kGold));
+        c.disc(c0, c0, r * 0.05f, solid(kGold));
+        save(c, "Pictures/cark.png");
+    }
+
+    // A soft gold glow behind the slot at the front.
+    void halo() {
+        const float S = 320, c0 = S / 2;
+        Canvas c{int(S), int(S)};
+        c.disc(c0, c0, S * 0.5f, [=](float x, float y) {
+            float t = std::min(1.0f, std::hypot(x - c0, y - c0) / (S * 0.5f));
+            return Rgba{kBrightGold.r, kBrightGold.g, kBrightGold.b, 0.85f * (1 - t) * (1 - t)};
+        });
+        c.ring(c0, c0, S * 0.40f, 5, solid(kBrightGold));
+        save(c, "Pictures/hale.png");
+    }
+
     // A gold frame, empty inside: a box over whatever lies beneath.
     void frame(const std::string& name, int w, int h) {
         Canvas c(w, h);
@@ -551,6 +580,8 @@ int main(int argc, char** argv) {
             m.slideshow("slayt_durdur", false);
             m.knob();
             m.hexagon("petek", 220, kMid, kGold);
+            m.wheel();
+            m.halo();
             m.back("geri", false);
             m.back("geri_sag", true);
             m.plain("ray", 220, 110, kNight, kGold, 55);

@@ -86,15 +86,29 @@ void SdlCanvas::draw(Screen& screen, Vec2 offset) {
     }
 }
 
+// Large quads go out as a grid of small ones: the software renderer's triangle setup loses
+// texture precision over big triangles, and screenshots must look like the window.
 void SdlCanvas::drawQuad(const DrawQuad& q, SDL_Texture* texture, Vec2 offset, Vec2 uv0, Vec2 uv1) {
     if (q.fill == QuadFill::Picture && !texture) return;
     SDL_Color c = sdlColor(q.color);
-    const Vec2 uv[4] = {{uv0.x, uv1.y}, {uv1.x, uv1.y}, {uv1.x, uv0.y}, {uv0.x, uv0.y}};
-    SDL_Vertex v[4];
-    for (int i = 0; i < 4; ++i)
-        v[i] = {{q.corners[i].x + offset.x, kDesignHeight - q.corners[i].y + offset.y}, c, {uv[i].x, uv[i].y}};
-    const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, texture, v, 4, indices, 6);
+    float side = std::max(distance(q.corners[0], q.corners[1]), distance(q.corners[0], q.corners[3]));
+    int n = texture ? std::clamp(int(std::ceil(side / 192.0f)), 1, 12) : 1;
+    std::vector<SDL_Vertex> v;
+    std::vector<int> indices;
+    v.reserve(size_t(n + 1) * (n + 1));
+    for (int j = 0; j <= n; ++j)
+        for (int i = 0; i <= n; ++i) {
+            float u = float(i) / n, w = float(j) / n;  // w runs bottom to top
+            Vec2 p = lerp2(q.corners, u, w);
+            v.push_back({{p.x + offset.x, kDesignHeight - p.y + offset.y}, c,
+                         {uv0.x + (uv1.x - uv0.x) * u, uv1.y + (uv0.y - uv1.y) * w}});
+        }
+    for (int j = 0; j < n; ++j)
+        for (int i = 0; i < n; ++i) {
+            int a = j * (n + 1) + i, b = a + 1, d = a + n + 1, e = d + 1;
+            indices.insert(indices.end(), {a, b, e, a, e, d});
+        }
+    SDL_RenderGeometry(renderer_, texture, v.data(), int(v.size()), indices.data(), int(indices.size()));
 }
 
 SDL_Texture* SdlCanvas::pictureTexture(const Picture& p) {

@@ -1,0 +1,7 @@
+#include "Assets/Kodlar/Test.h"
+
+namespace esma {
+
+Test::Test() : TestCarki({3, 6, 9}) {}
+
+}  // namespace esma

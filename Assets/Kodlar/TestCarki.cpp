@@ -1,0 +1,68 @@
+#include "Assets/Kodlar/TestCarki.h"
+
+#include "Assets/Kodlar/SwitchHandler.h"
+#include "Assets/Kodlar/Teker.h"
+
+namespace esma {
+
+using namespace teker;
+
+namespace {
+bool slotName(ScreenHost& host, int slot, std::string& name) {
+    Object* o = host.findWithTag(tag(slot));
+    if (!host.hasPicture(o) || !host.picture(o)) return false;
+    name = names::fromPicture(host.picture(o).name);
+    return true;
+}
+}  // namespace
+
+void TestCarki::Start() { hoparlorEsitle(host()); }
+
+void TestCarki::OnPress(const PointerEvent&) {
+    baseAngle = pointerAngle(host(), &object()) - wheelAngle(host(), &object());
+}
+
+// The wheel follows the finger only while the summed motion is upwards.
+void TestCarki::OnHold(const PointerEvent&) {
+    toplamrotY += host().mouseY() * kRadiansPerUnit;
+    if (toplamrotY > 0) host().setRotation(&object(), {0, 0, pointerAngle(host(), &object()) - baseAngle});
+}
+
+void TestCarki::OnRelease(const PointerEvent&) {
+    if (toplamrotY <= 0) {
+        host().setRotation(&object(), {0, 0, anaaci});
+        toplamrotY = 0;
+        return;
+    }
+    host().setRotation(&object(), {0, 0, anaaci + kSlot});
+    ilkbuton = ilkbuton == 9 ? 1 : ilkbuton + 1;
+    anaaci += kSlot;
+    beslearti(ilkbuton);
+}
+
+void TestCarki::beslearti(int a) {
+    int r = a - 1 >= 1 ? a - 1 : a + 8;
+    std::string previous;
+    if (!slotName(host(), r, previous)) return;
+    int i = names::indexOf(esmalar, previous);
+    const std::string& front = i == 98 ? esmalar[0] : esmalar[i + 1];
+    Object* frontSlot = host().findWithTag(tag(a));
+    if (!host().hasPicture(frontSlot)) return;
+    host().setPicture(frontSlot, host().loadPicture(names::wheelPicture(front)));
+    if (SwitchHandler::ses) {
+        int player = host().addSoundPlayer(&object());
+        host().playOnce(&object(), player, host().loadSound(names::sound(front)));
+    }
+    int t = a + 4 < 10 ? a + 4 : a - 5;
+    std::string shown;
+    if (!slotName(host(), a, shown)) return;
+    int k = names::indexOf(esmalar, shown);
+    const std::string& ahead = esmalar[(k + 4) % names::kCount];
+    Object* aheadSlot = host().findWithTag(tag(t));
+    if (!host().hasPicture(aheadSlot)) return;
+    host().setPicture(aheadSlot, host().loadPicture(hidden_.count(t) ? "SoruIsareti" : names::wheelPicture(ahead)));
+    if (anaaci >= 360) anaaci -= 360;
+    toplamrotY = 0;
+}
+
+}  // namespace esma

@@ -1,0 +1,34 @@
+#pragma once
+// What the three recall tests share: the wheel turns forwards only, the slot arriving at the
+// front is given the next Name, spoken at once, and the slot four ahead is given the Name four
+// places on, or the question mark when its tag is in the level's hidden set.
+
+#include <set>
+
+#include "host/ScreenHost.h"
+#include "names/Names.h"
+
+namespace esma {
+
+class TestCarki : public Component {
+public:
+    explicit TestCarki(std::set<int> hidden) : hidden_(std::move(hidden)) {}
+
+    void Start() override;
+    bool takesPointer() const override { return true; }
+    void OnPress(const PointerEvent&) override;
+    void OnHold(const PointerEvent&) override;
+    void OnRelease(const PointerEvent&) override;
+    void beslearti(int a);
+
+    const names::Table& esmalar = names::wheel();
+    int ilkbuton = 1;
+    float baseAngle = 0;
+    float anaaci = 0;
+    float toplamrotY = 0;
+
+private:
+    std::set<int> hidden_;
+};
+
+}  // namespace esma

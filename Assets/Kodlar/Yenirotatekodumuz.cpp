@@ -1,0 +1,95 @@
+#include "Assets/Kodlar/Yenirotatekodumuz.h"
+
+#include "Assets/Kodlar/SwitchHandler.h"
+#include "Assets/Kodlar/Teker.h"
+
+namespace esma {
+
+using namespace teker;
+
+namespace {
+constexpr double kSpeakDelay = 0.2;
+
+// The Name a slot shows, from its picture; false when the slot or its picture is missing.
+bool slotName(ScreenHost& host, int slot, std::string& name, std::string* pictureName = nullptr) {
+    Object* o = host.findWithTag(tag(slot));
+    if (!host.hasPicture(o)) return false;
+    Picture p = host.picture(o);
+    if (!p) return false;
+    if (pictureName) *pictureName = p.name;
+    name = names::fromPicture(p.name);
+    return true;
+}
+}  // namespace
+
+void Yenirotatekodumuz::Start() { hoparlorEsitle(host()); }
+
+void Yenirotatekodumuz::OnPress(const PointerEvent&) {
+    baseAngle = pointerAngle(host(), &object()) - wheelAngle(host(), &object());
+}
+
+void Yenirotatekodumuz::OnHold(const PointerEvent&) {
+    toplamrotY += host().mouseY() * kRadiansPerUnit;
+    host().setRotation(&object(), {0, 0, pointerAngle(host(), &object()) - baseAngle});
+}
+
+void Yenirotatekodumuz::OnRelease(const PointerEvent&) {
+    if (toplamrotY > 0) {
+        host().setRotation(&object(), {0, 0, anaaci + kSlot});
+        ilkbuton = ilkbuton == 9 ? 1 : ilkbuton + 1;
+        anaaci += kSlot;
+        beslearti(ilkbuton);
+    } else if (toplamrotY < 0) {
+        host().setRotation(&object(), {0, 0, anaaci - kSlot});
+        ilkbuton = ilkbuton == 1 ? 9 : ilkbuton - 1;
+        anaaci -= kSlot;
+        besleeksi(ilkbuton);
+    } else {
+        host().setRotation(&object(), {0, 0, anaaci});
+        toplamrotY = 0;
+    }
+}
+
+// A refill that fails leaves anaaci out of range and toplamrotY summed into the next press.
+void Yenirotatekodumuz::beslearti(int a) {
+    int t = a + 4 < 10 ? a + 4 : a - 5;
+    int r = t - 1 > 0 ? t - 1 : t + 8;
+    std::string readName, readPicture, front;
+    if (!slotName(host(), r, readName, &readPicture)) return;
+    host().debugLog(readPicture);
+    if (!slotName(host(), a, front)) return;
+    esmases = front;
+    int i = names::indexOf(esmalar, readName);
+    const std::string& written = i == 98 ? esmalar[0] : esmalar[i + 1];
+    Object* slot = host().findWithTag(tag(t));
+    if (!host().hasPicture(slot)) return;
+    host().setPicture(slot, host().loadPicture(names::wheelPicture(written)));
+    host().debugLog(written);
+    if (SwitchHandler::ses) host().start(sesbekletme());
+    if (anaaci >= 360) anaaci -= 360;
+    toplamrotY = 0;
+}
+
+void Yenirotatekodumuz::besleeksi(int b) {
+    int t = b - 4 > 0 ? b - 4 : b + 5;
+    int r = t + 1 < 10 ? t + 1 : t - 8;
+    std::string readName, front;
+    if (!slotName(host(), r, readName) || !slotName(host(), b, front)) return;
+    esmases = front;
+    int i = names::indexOf(esmalar, readName);
+    if (i < 0) return;  // no Name to go back from
+    const std::string& written = i == 0 ? esmalar[98] : esmalar[i - 1];
+    Object* slot = host().findWithTag(tag(t));
+    if (!host().hasPicture(slot)) return;
+    host().setPicture(slot, host().loadPicture(names::wheelPicture(written)));
+    if (SwitchHandler::ses) host().start(sesbekletme());
+    if (anaaci <= -360) anaaci += 360;
+    toplamrotY = 0;
+}
+
+Routine Yenirotatekodumuz::sesbekletme() {
+    co_await host().wait(kSpeakDelay);
+    host().playOnce(&object(), host().loadSound(names::sound(esmases)));
+}
+
+}  // namespace esma
