@@ -4,6 +4,8 @@
 #include "Assets/Kodlar/GirisSahnesi.h"
 #include "Assets/Kodlar/MenuGecisleri.h"
 #include "Assets/Kodlar/SayacDonmeYeni.h"
+#include "Assets/Kodlar/SayacPanel.h"
+#include "Assets/Kodlar/SayacTiklamaYeni.h"
 #include "Assets/Kodlar/SesSimgesi.h"
 #include "Assets/Kodlar/OrtaTest.h"
 #include "Assets/Kodlar/Test.h"
@@ -107,6 +109,14 @@ void modules(Registry& r) {
         .field("SlideOff", &resimatama::SlideOff)
         .operation("btnTest", &resimatama::btnTest)
         .operation("btnTest1", &resimatama::btnTest1);
+    r.add<SayacDonmeYeni>("SayacDonmeYeni").field("a", &SayacDonmeYeni::a).field("toplamrotY", &SayacDonmeYeni::toplamrotY);
+    r.add<SayacTiklamaYeni>("SayacTiklamaYeni")
+        .field("resim", &SayacTiklamaYeni::resim)
+        .field("esma", &SayacTiklamaYeni::esma)
+        .field("kutuno", &SayacTiklamaYeni::kutuno)
+        .field("esmaindex", &SayacTiklamaYeni::esmaindex)
+        .operation("sayactiklama", &SayacTiklamaYeni::sayactiklama);
+    r.add<SayacPanel>("SayacPanel");
 }
 
 template <class C>

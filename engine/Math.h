@@ -3,6 +3,7 @@
 // Euler angles are degrees, applied z first, then x, then y, so that a turn
 // (0, 90, 0) stands an element edge-on and (0, 0, a) turns it in the screen plane.
 
+#include <algorithm>
 #include <cmath>
 
 namespace esma {
@@ -36,20 +37,22 @@ struct Color {
     bool operator==(const Color&) const = default;
 };
 
+// Kept in double precision: a drum turned row by row for a long session must not drift.
 struct Quat {
-    float x = 0, y = 0, z = 0, w = 1;
+    double x = 0, y = 0, z = 0, w = 1;
 
-    static Quat axisAngle(Vec3 axis, float radians) {
-        float len = length(axis);
+    static Quat axisAngle(Vec3 axis, double radians) {
+        double len = std::sqrt(double(axis.x) * axis.x + double(axis.y) * axis.y + double(axis.z) * axis.z);
         if (len == 0) return {};
-        float s = std::sin(radians / 2) / len;
+        double s = std::sin(radians / 2) / len;
         return {axis.x * s, axis.y * s, axis.z * s, std::cos(radians / 2)};
     }
 
     static Quat euler(Vec3 degrees) {
-        Quat qx = axisAngle({1, 0, 0}, degrees.x * kDegToRad);
-        Quat qy = axisAngle({0, 1, 0}, degrees.y * kDegToRad);
-        Quat qz = axisAngle({0, 0, 1}, degrees.z * kDegToRad);
+        const double k = 3.14159265358979323846 / 180;
+        Quat qx = axisAngle({1, 0, 0}, degrees.x * k);
+        Quat qy = axisAngle({0, 1, 0}, degrees.y * k);
+        Quat qz = axisAngle({0, 0, 1}, degrees.z * k);
         return qy * qx * qz;
     }
 
@@ -59,13 +62,14 @@ struct Quat {
     }
 
     Vec3 rotate(Vec3 v) const {
-        Vec3 u{x, y, z};
-        Vec3 t = cross(u, v) * 2.0f;
-        return v + t * w + cross(u, t);
+        // v + 2w(u × v) + 2u × (u × v), in double.
+        double tx = 2 * (y * v.z - z * v.y), ty = 2 * (z * v.x - x * v.z), tz = 2 * (x * v.y - y * v.x);
+        return {float(v.x + w * tx + (y * tz - z * ty)), float(v.y + w * ty + (z * tx - x * tz)),
+                float(v.z + w * tz + (x * ty - y * tx))};
     }
 
     Quat normalized() const {
-        float n = std::sqrt(x * x + y * y + z * z + w * w);
+        double n = std::sqrt(x * x + y * y + z * z + w * w);
         return n == 0 ? Quat{} : Quat{x / n, y / n, z / n, w / n};
     }
 
@@ -73,21 +77,23 @@ struct Quat {
 
     // Degrees in [0, 360), inverse of euler().
     Vec3 eulerDegrees() const {
-        Vec3 right = rotate({1, 0, 0}), up = rotate({0, 1, 0}), fwd = rotate({0, 0, 1});
-        float sx = -fwd.y;
-        sx = sx > 1 ? 1 : (sx < -1 ? -1 : sx);
-        float ex = std::asin(sx), ey, ez;
-        if (std::fabs(sx) < 0.99999f) {
-            ey = std::atan2(fwd.x, fwd.z);
-            ez = std::atan2(right.y, up.y);
+        // Rows of the rotation matrix, in double.
+        double fx = 2 * (x * z + w * y), fy = 2 * (y * z - w * x), fz = 1 - 2 * (x * x + y * y);
+        double ry = 2 * (x * y + w * z), uy = 1 - 2 * (x * x + z * z);
+        double rx = 1 - 2 * (y * y + z * z), rz = 2 * (x * z - w * y);
+        double sx = std::clamp(-fy, -1.0, 1.0);
+        double ex = std::asin(sx), ey, ez;
+        if (std::fabs(sx) < 0.999999) {
+            ey = std::atan2(fx, fz);
+            ez = std::atan2(ry, uy);
         } else {
-            ey = std::atan2(-right.z, right.x);
+            ey = std::atan2(-rz, rx);
             ez = 0;
         }
-        auto wrap = [](float r) {
-            float d = std::fmod(r * kRadToDeg, 360.0f);
-            if (d < 0) d += 360.0f;
-            return d >= 359.99995f ? 0.0f : d;
+        auto wrap = [](double r) {
+            double d = std::fmod(r * 180 / 3.14159265358979323846, 360.0);
+            if (d < 0) d += 360.0;
+            return float(d >= 359.99995 ? 0.0 : d);
         };
         return {wrap(ex), wrap(ey), wrap(ez)};
     }

@@ -587,6 +587,7 @@ int main(int argc, char** argv) {
             m.plain("ray", 220, 110, kNight, kGold, 55);
             m.plain("buton", 760, 150, kDeep, hex(0x2A3B73), 28);
             m.plain("buton_secili", 760, 150, kMid, kGold, 28);
+            m.plain("satir", 720, 200, kDeep, hex(0x2A3B73), 24);
             m.frame("kutu", 300, 300);
             made = m.made();
         }

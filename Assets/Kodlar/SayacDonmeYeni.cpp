@@ -1,0 +1,52 @@
+#include "Assets/Kodlar/SayacDonmeYeni.h"
+
+namespace esma {
+
+namespace {
+constexpr float kRadiansPerUnit = 0.017453292f;  // one unit of "Mouse Y" turns one degree
+constexpr float kDegreesPerRadian = 57.29578f;
+constexpr float kSettleScale = 1.1111008f;
+constexpr int kRows = 33;
+constexpr int kSettleSteps = 9;
+}  // namespace
+
+// Both tests are made each frame, the second with what the first left: a frame that starts
+// at 0 with downward motion turns the drum twice by it. Past 2 degrees the drum stops following.
+void SayacDonmeYeni::OnDrag(const PointerEvent&) {
+    rotY = host().mouseY() * kRadiansPerUnit;
+    auto turn = [&] {
+        toplamrotY += rotY;
+        host().rotateAround(&object(), host().position(&object()), {1, 0, 0}, rotY);
+    };
+    float d = toplamrotY * kDegreesPerRadian;
+    if (d >= 0 && d <= 2) {
+        turn();
+        d = toplamrotY * kDegreesPerRadian;
+    }
+    if (d >= -2 && d < 0) turn();
+}
+
+// The settle angle is worked in single precision in this order, so that drag and settle
+// together turn the drum by 360/33 degrees whatever the drag was.
+void SayacDonmeYeni::OnRelease(const PointerEvent&) {
+    if (toplamrotY > 0) {
+        float end = a + toplamrotY * -kDegreesPerRadian * kSettleScale;
+        host().start(yavaslat({0, 0, 0}, {end, 0, 0}));
+        if (++aktifsatir == kRows + 1) aktifsatir = 1;
+    } else if (toplamrotY < 0) {
+        float end = toplamrotY * -kDegreesPerRadian * kSettleScale - a;
+        host().start(yavaslat({0, 0, 0}, {end, 0, 0}));
+        if (--aktifsatir == 0) aktifsatir = kRows;
+    }
+    toplamrotY = 0;
+}
+
+Routine SayacDonmeYeni::yavaslat(Vec3 ilkaci, Vec3 sonaci) {
+    Vec3 step = ilkaci + (sonaci - ilkaci) * 0.1f;
+    for (int i = 0; i < kSettleSteps; ++i) {
+        if (i > 0) co_await host().nextFrame();
+        host().rotateLocal(&object(), step);
+    }
+}
+
+}  // namespace esma

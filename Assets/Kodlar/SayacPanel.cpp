@@ -1,0 +1,1 @@
+#include "Assets/Kodlar/SayacPanel.h"

@@ -1,0 +1,24 @@
+#include "Assets/Kodlar/SayacTiklamaYeni.h"
+
+#include "Assets/Kodlar/SayacDonmeYeni.h"
+#include "Assets/Kodlar/SwitchHandler.h"
+#include "Assets/Kodlar/resimatama.h"
+
+namespace esma {
+
+void SayacTiklamaYeni::Start() { hoparlorEsitle(host()); }
+
+void SayacTiklamaYeni::sayactiklama() {
+    esma = host().name(host().lastSelected());
+    int r = SayacDonmeYeni::aktifsatir, k = 0;
+    if (!parseDecimal(esma, k)) return;
+    kutuno = k;
+    int entry = 3 * (r - 1) + k - 1;
+    if (entry < 0 || entry >= names::kCount) return;
+    esmaindex = esmalar[entry];
+    if (!resim) return;
+    host().setPicture(resim, host().loadPicture(names::wheelPicture(esmaindex)));
+    if (SwitchHandler::ses) host().playOnce(&object(), host().loadSound(names::sound(esmaindex)));
+}
+
+}  // namespace esma
