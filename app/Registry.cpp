@@ -1,6 +1,8 @@
 #include "app/Registry.h"
 
 #include "Assets/Kodlar/DilMetni.h"
+#include "Assets/Kodlar/EsmaSecmeKodu.h"
+#include "Assets/TesbikTiklama.h"
 #include "Assets/Kodlar/GirisSahnesi.h"
 #include "Assets/Kodlar/MenuGecisleri.h"
 #include "Assets/Kodlar/SayacDonmeYeni.h"
@@ -12,6 +14,7 @@
 #include "Assets/Kodlar/Yenirotatekodumuz.h"
 #include "Assets/Kodlar/ZorTest.h"
 #include "Assets/Kodlar/resimatama.h"
+#include "Assets/Kodlar/Swipexdeneme.h"
 #include "Assets/Kodlar/SwitchHandler.h"
 #include "Assets/Kodlar/SwitchHandlerEfekt.h"
 #include "Assets/Kodlar/Tik.h"
@@ -95,6 +98,12 @@ void switches(Registry& r) {
         .field("switchstateefekt", &SwitchHandlerEfekt::switchstateefekt)
         .operation("OnSwitchEffectClicked", &SwitchHandlerEfekt::OnSwitchEffectClicked);
     r.add<SesSimgesi>("SesSimgesi");
+    r.add<Swipexdeneme>("Swipexdeneme")
+        .field("panelLocation", &Swipexdeneme::panelLocation)
+        .field("percentThreshold", &Swipexdeneme::percentThreshold)
+        .field("easing", &Swipexdeneme::easing)
+        .field("totalPages", &Swipexdeneme::totalPages)
+        .field("currentPage", &Swipexdeneme::currentPage);
 }
 
 void modules(Registry& r) {
@@ -140,7 +149,62 @@ void wheels(Registry& r) {
     testWheel<ZorTest>(r, "ZorTest");
 }
 
+void tasbih(Registry& r) {
+    using T = TesbikTiklama;
+    r.add<T>("TesbikTiklama")
+        .field("Hane", &T::Hane)
+        .field("characters", &T::characters)
+        .field("scoreAmount", &T::scoreAmount)
+        .field("scoreAmount1", &T::scoreAmount1)
+        .field("scoreAmount2", &T::scoreAmount2)
+        .field("Anim", &T::Anim)
+        .field("Namaz", &T::Namaz)
+        .field("serbest", &T::serbest)
+        .field("secbutonu1", &T::secbutonu1)
+        .field("secbutonu2", &T::secbutonu2)
+        .field("secbutonu3", &T::secbutonu3)
+        .field("namazbutonu", &T::namazbutonu)
+        .field("secresmi", &T::secresmi)
+        .field("namazstring", &T::namazstring)
+        .field("tesbihsesacik", &T::tesbihsesacik)
+        .field("tesbihseskapali", &T::tesbihseskapali)
+        .field("tesbihhoparlor", &T::tesbihhoparlor)
+        .field("tesbihses", &T::tesbihses)
+        .field("slotlar", &T::slotlar)
+        .field("Resim1", &T::Resim1)
+        .field("Resim2", &T::Resim2)
+        .field("Resim3", &T::Resim3)
+        .field("HedefSayi1", &T::HedefSayi1)
+        .field("HedefSayi2", &T::HedefSayi2)
+        .field("HedefSayi3", &T::HedefSayi3)
+        .field("CariSayi1", &T::CariSayi1)
+        .field("CariSayi2", &T::CariSayi2)
+        .field("CariSayi3", &T::CariSayi3)
+        .field("esma", &T::esma)
+        .operation("Tiklandimi", &T::Tiklandimi)
+        .operation("Serbesttesbih", &T::Serbesttesbih)
+        .operation("Namaztesbihi", &T::Namaztesbihi)
+        .operation("TesbihSesAyari", &T::TesbihSesAyari)
+        .operation("esmaayar", &T::esmaayar)
+        .operation("esmayiaktifet", &T::esmayiaktifet);
+    using E = EsmaSecmeKodu;
+    r.add<E>("EsmaSecmeKodu")
+        .field("AltYazi", &E::AltYazi)
+        .field("esma", &E::esma)
+        .field("BosDaire", &E::BosDaire)
+        .field("GirisKutusu", &E::GirisKutusu)
+        .field("HedefSayi", &E::HedefSayi)
+        .field("sayi", &E::sayi)
+        .field("unlem", &E::unlem)
+        .operation("TiklaSec", &E::TiklaSec)
+        .operation("secimtamam", &E::secimtamam)
+        .operation("secimiptal", &E::secimiptal);
+}
+
 void processValues(Registry& r) {
+    r.value("EsmaSecmeKodu.secmedenmi", [] { return Json(EsmaSecmeKodu::secmedenmi); });
+    r.value("EsmaSecmeKodu.esmaisim", [] { return EsmaSecmeKodu::esmaisim ? Json(*EsmaSecmeKodu::esmaisim) : Json(); });
+    r.onNewProcess(EsmaSecmeKodu::startProcess);
     r.value("SwitchHandler.ses", [] { return Json(SwitchHandler::ses); });
     r.value("SwitchHandler.efekt", [] { return Json(SwitchHandler::efekt); });
     r.value("SwitchHandlerEfekt.efekt", [] { return Json(SwitchHandlerEfekt::efekt); });
@@ -157,6 +221,7 @@ void registerApp(Registry& registry) {
     switches(registry);
     modules(registry);
     wheels(registry);
+    tasbih(registry);
     processValues(registry);
 }
 

@@ -312,6 +312,7 @@ void Engine::swapIn(std::unique_ptr<Screen> next) {
     pressHandlers_.clear();
     pressedButton_ = lastSelected_ = focused_ = nullptr;
     screen_ = std::move(next);
+    focused_ = screen_->search([](Object& o) { return o.inputField && o.inputField->focused; });
     // A start hook may ask for another screen; that load waits for the end of the next frame.
     auto& slots = screen_->components();
     for (size_t i = 0; i < slots.size(); ++i)

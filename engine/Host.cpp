@@ -116,6 +116,10 @@ void ScreenHost::playOnce(Object* o, int player, const Sound& s) {
     if (o && player >= 0 && player < int(o->soundPlayers.size())) engine_.playSound(o, s);
 }
 
+void ScreenHost::playOwnClip(Object* o) {
+    if (hasSoundPlayer(o)) engine_.playSound(o, o->soundPlayers.front().clip);
+}
+
 Vec3 ScreenHost::position(const Object* o) const { return o ? o->worldPosition() : Vec3{}; }
 void ScreenHost::setPosition(Object* o, Vec3 p) {
     if (o) o->setWorldPosition(p);

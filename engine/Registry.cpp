@@ -50,6 +50,16 @@ void read(const Json& j, std::vector<Object*>& v, LoadContext& ctx) {
     }
 }
 
+void read(const Json& j, std::vector<Picture>& v, LoadContext& ctx) {
+    expect(j.is_array(), "a list of picture names");
+    v.clear();
+    for (const auto& e : j) {
+        Picture p;
+        read(e, p, ctx);
+        v.push_back(p);
+    }
+}
+
 Json write(int v) { return v; }
 Json write(float v) { return v; }
 Json write(bool v) { return v; }
@@ -61,6 +71,12 @@ Json write(const Vec3& v) { return Json::array({v.x, v.y, v.z}); }
 Json write(const std::vector<Object*>& v) {
     Json out = Json::array();
     for (const Object* o : v) out.push_back(write(o));
+    return out;
+}
+
+Json write(const std::vector<Picture>& v) {
+    Json out = Json::array();
+    for (const Picture& p : v) out.push_back(write(p));
     return out;
 }
 

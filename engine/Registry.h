@@ -41,6 +41,7 @@ void read(const Json& j, Object*& v, LoadContext&);
 void read(const Json& j, Color& v, LoadContext&);
 void read(const Json& j, Vec3& v, LoadContext&);
 void read(const Json& j, std::vector<Object*>& v, LoadContext&);
+void read(const Json& j, std::vector<Picture>& v, LoadContext&);
 Json write(int v);
 Json write(float v);
 Json write(bool v);
@@ -50,6 +51,7 @@ Json write(const Object* v);
 Json write(const Color& v);
 Json write(const Vec3& v);
 Json write(const std::vector<Object*>& v);
+Json write(const std::vector<Picture>& v);
 }  // namespace fields
 
 struct FieldInfo {

@@ -144,20 +144,27 @@ private:
         return out;
     }
 
-    // {"repeat": {"count", "columns", "origin", "spacing", "rowShift"}, "use": …} lays copies out on a
-    // grid, row by row from the origin; each copy's "with" also has n (1…count), i, row and col.
+    // {"repeat": {"count", "columns", "origin", "spacing", "rowShift", "perPage", "pageStep", "values"},
+    // "use": …} lays copies out on a grid, row by row from the origin, page after page; each copy's
+    // "with" also has n (1…count), i, row, col, page, and its entry of each list in "values".
     std::vector<Json> repeated(const Json& j, const std::string& at) {
         if (!j.is_object() || !j.contains("repeat")) return {expand(j, at)};
         const Json& r = j["repeat"];
         std::string rat = at + "/repeat";
-        requireKeys(r, rat, {"count", "columns", "origin", "spacing", "rowShift"});
+        requireKeys(r, rat, {"count", "columns", "origin", "spacing", "rowShift", "perPage", "pageStep", "values"});
         int count = get<int>(r, "count", rat, 0), columns = std::max(1, get<int>(r, "columns", rat, 1));
         Vec3 origin = r.contains("origin") ? vec(r["origin"], rat + "/origin", {}) : Vec3{};
         Vec3 spacing = r.contains("spacing") ? vec(r["spacing"], rat + "/spacing", {}) : Vec3{};
         float shift = get<float>(r, "rowShift", rat, 0);
+        int perPage = std::max(1, get<int>(r, "perPage", rat, count > 0 ? count : 1));
+        Vec3 pageStep = r.contains("pageStep") ? vec(r["pageStep"], rat + "/pageStep", {}) : Vec3{};
+        const Json values = r.value("values", Json::object());
+        for (auto it = values.begin(); it != values.end(); ++it)
+            if (!it->is_array() || int(it->size()) < count) fail(rat + "/values/" + it.key(), "expected a list of " + std::to_string(count));
         std::vector<Json> out;
         for (int i = 0; i < count; ++i) {
-            int row = i / columns, col = i % columns;
+            int page = i / perPage, within = i % perPage;
+            int row = within / columns, col = within % columns;
             Json copy = j;
             copy.erase("repeat");
             Json with = copy.value("with", Json::object());
@@ -165,10 +172,13 @@ private:
             with["i"] = i;
             with["row"] = row;
             with["col"] = col;
+            with["page"] = page;
+            for (auto it = values.begin(); it != values.end(); ++it) with[it.key()] = (*it)[i];
             copy["with"] = with;
             Json e = expand(copy, at);
             e.erase("with");
-            e["position"] = Json::array({origin.x + col * spacing.x + (row % 2) * shift, origin.y + row * spacing.y, origin.z});
+            e["position"] = Json::array({origin.x + col * spacing.x + (row % 2) * shift + page * pageStep.x,
+                                         origin.y + row * spacing.y + page * pageStep.y, origin.z});
             out.push_back(e);
         }
         return out;
@@ -289,12 +299,13 @@ private:
         if (j.contains("inputField")) {
             const Json& p = j["inputField"];
             std::string pat = at + "/inputField";
-            requireKeys(p, pat, {"text", "placeholder", "allowed", "characterLimit"});
+            requireKeys(p, pat, {"text", "placeholder", "allowed", "characterLimit", "focused"});
             InputFieldPart part;
             part.text = get<std::string>(p, "text", pat, "");
             part.placeholder = get<std::string>(p, "placeholder", pat, "");
             part.allowed = get<std::string>(p, "allowed", pat, "");
             part.characterLimit = get<int>(p, "characterLimit", pat, 0);
+            part.focused = get<bool>(p, "focused", pat, false);
             o.inputField = part;
         }
         if (j.contains("animator")) animator(o, j["animator"], at + "/animator");

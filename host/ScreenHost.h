@@ -73,6 +73,7 @@ public:
     bool playOnce(Object* o, const Sound& s);  // on the object's first player; false without one
     int addSoundPlayer(Object* o);
     void playOnce(Object* o, int player, const Sound& s);
+    void playOwnClip(Object* o);  // the clip the design gave the object's first player
 
     // Transforms. Euler angles in degrees; world axes unless the name says local.
     Vec3 position(const Object* o) const;

@@ -455,6 +455,17 @@ public:
         save(c, "Pictures/hale.png");
     }
 
+    // The warning mark: an exclamation point in a rose disc.
+    void warning() {
+        const float S = 140;
+        Canvas c{int(S), int(S)};
+        c.disc(S / 2, S / 2, S * 0.47f, solid(kRose));
+        c.ring(S / 2, S / 2, S * 0.45f, S * 0.03f, solid(kCream));
+        c.roundRect(S / 2, S * 0.42f, S * 0.1f, S * 0.36f, S * 0.05f, solid(kCream));
+        c.disc(S / 2, S * 0.74f, S * 0.06f, solid(kCream));
+        save(c, "Pictures/unlem.png");
+    }
+
     // A gold frame, empty inside: a box over whatever lies beneath.
     void frame(const std::string& name, int w, int h) {
         Canvas c(w, h);
@@ -550,6 +561,10 @@ int main(int argc, char** argv) {
                     }
             });
 
+        // The bead's click: short, soft and woody.
+        if (run({"sox", "-n", "-r", "22050", "-c", "1", "-b", "16", out + "/Sounds/tik.wav", "synth", "0.045", "pluck", "1400",
+                 "fade", "0", "0.045", "0.035", "vol", "0.6"}) != 0)
+            throw std::runtime_error("sox could not make the click");
         if (TTF_Init() != 0) throw std::runtime_error(TTF_GetError());
         int made = 0;
         {
@@ -581,6 +596,7 @@ int main(int argc, char** argv) {
             m.knob();
             m.hexagon("petek", 220, kMid, kGold);
             m.wheel();
+            m.warning();
             m.halo();
             m.back("geri", false);
             m.back("geri_sag", true);
@@ -594,7 +610,7 @@ int main(int argc, char** argv) {
         TTF_Quit();
         for (auto& v : voices) v.join();
         if (failed) return 1;
-        std::cout << "assetgen: " << made << " pictures and " << names.size() << " sounds in " << out << "\n";
+        std::cout << "assetgen: " << made << " pictures and " << names.size() + 1 << " sounds in " << out << "\n";
     } catch (const std::exception& e) {
         std::cerr << "assetgen: " << e.what() << "\n";
         return 1;

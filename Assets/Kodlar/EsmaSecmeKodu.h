@@ -1,0 +1,34 @@
+#pragma once
+// The name picker for a dhikr slot: tap a Name to preview it, type a target, confirm to fill
+// the slot and go back to the tasbih, or cancel.
+
+#include <optional>
+
+#include "host/ScreenHost.h"
+
+namespace esma {
+
+class EsmaSecmeKodu : public Component {
+public:
+    static inline bool secmedenmi = false;                // a choice was just confirmed
+    static inline std::optional<std::string> esmaisim;    // the picture of the Name last tapped
+    static void startProcess() {
+        secmedenmi = false;
+        esmaisim.reset();
+    }
+
+    void Update() override;
+    void TiklaSec();
+    void secimtamam();
+    void secimiptal();
+
+    std::string AltYazi;
+    Picture esma;
+    Object* BosDaire = nullptr;
+    Object* GirisKutusu = nullptr;
+    std::string HedefSayi;
+    int sayi = 0;
+    Object* unlem = nullptr;
+};
+
+}  // namespace esma

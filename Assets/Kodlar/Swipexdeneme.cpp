@@ -1,0 +1,51 @@
+#include "Assets/Kodlar/Swipexdeneme.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace esma {
+
+namespace {
+constexpr float kPageWidth = 6.3969f;   // world units between two pages: one screen
+constexpr float kDragScale = 800;       // screen pixels per world unit while dragging
+}  // namespace
+
+void Swipexdeneme::Start() { panelLocation = host().position(&object()); }
+
+void Swipexdeneme::OnDrag(const PointerEvent& e) {
+    host().setPosition(&object(), {panelLocation.x + (e.position.x - e.pressPosition.x) / kDragScale, panelLocation.y,
+                                   panelLocation.z});
+}
+
+void Swipexdeneme::OnEndDrag(const PointerEvent& e) {
+    float d = (e.pressPosition.x - e.position.x) / kPageWidth;
+    Vec3 here = host().position(&object());
+    if (std::fabs(d) < percentThreshold) {
+        host().start(SmoothMove(here, panelLocation, easing));
+        return;
+    }
+    Vec3 target = panelLocation;
+    if (d > 0 && currentPage < totalPages) {
+        ++currentPage;
+        target.x -= kPageWidth;
+    } else if (d < 0 && currentPage > 1) {
+        --currentPage;
+        target.x += kPageWidth;
+    }
+    host().start(SmoothMove(here, target, easing));
+    panelLocation = target;
+}
+
+// The first step runs in the frame the glide starts; the last has t past 1, so s is 1.
+Routine Swipexdeneme::SmoothMove(Vec3 startpos, Vec3 endpos, float seconds) {
+    for (float t = 0;;) {
+        t += host().deltaTime() / seconds;
+        float s = std::clamp(t, 0.0f, 1.0f);
+        s = 3 * s * s - 2 * s * s * s;
+        host().setPosition(&object(), startpos + (endpos - startpos) * s);
+        co_await host().nextFrame();
+        if (t > 1) co_return;
+    }
+}
+
+}  // namespace esma

@@ -1,0 +1,24 @@
+#pragma once
+// Pages side by side on one wide panel, one in view: the strip follows the finger sideways and,
+// when it is lifted, glides to the neighbouring page or back to the one it came from.
+
+#include "host/ScreenHost.h"
+
+namespace esma {
+
+class Swipexdeneme : public Component {
+public:
+    void Start() override;
+    bool takesPointer() const override { return true; }
+    void OnDrag(const PointerEvent& e) override;
+    void OnEndDrag(const PointerEvent& e) override;
+    Routine SmoothMove(Vec3 startpos, Vec3 endpos, float seconds);
+
+    Vec3 panelLocation;
+    float percentThreshold = 0.2f;
+    float easing = 0.5f;
+    int totalPages = 3;
+    int currentPage = 1;
+};
+
+}  // namespace esma

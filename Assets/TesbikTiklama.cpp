@@ -1,0 +1,249 @@
+#include "Assets/TesbikTiklama.h"
+
+#include <algorithm>
+
+#include "Assets/Kodlar/EsmaSecmeKodu.h"
+
+namespace esma {
+
+namespace {
+
+constexpr int kBoxes = 5;
+constexpr int kFiller = 10;  // Hane's entry after the ten digits
+constexpr int kPrayerStage = 33;
+
+struct SlotKeys {
+    const char* slot;        // the value of "slot"
+    const char* active;      // the value of "Aktifslot"
+    const char* settings;    // the settings button's name
+    const char* button;      // the slot button's name
+    const char* caption;     // the caption label's tag
+    const char* picture;     // the store keys …
+    const char* captionKey;
+    const char* target;
+    const char* count;
+};
+
+const SlotKeys kSlots[] = {
+    {"slot1", "Buton1", "Ayar1", "Button1", "text1", "Esma1", "Altyazi1", "Hedefsayi1", "Carisayi1"},
+    {"slot2", "Buton2", "Ayar2", "Button2", "text2", "Esma2", "Altyazi2", "Hedefsayi2", "Carisayi2"},
+    {"slot3", "Buton3", "Ayar3", "Button3", "text3", "Esma3", "Altyazi3", "Hedefsayi3", "Carisayi3"},
+};
+
+const SlotKeys* activeSlot(SettingsStore& store) {
+    std::string active = store.getText("Aktifslot");
+    for (const auto& s : kSlots)
+        if (active == s.active) return &s;
+    return nullptr;
+}
+
+struct Language {
+    const char* select;
+    const char* prayer;
+};
+const Language kLanguages[] = {{"sec_turkce", "namaztesbihi_dis_turkce"},
+                               {"sec_ingilizce", "namaztesbihi_dis_ingilizce"},
+                               {"sec_arapca", "namaztesbihi_dis_arapca"},
+                               {"sec_almanca", "namaztesbihi_dis_almanca"}};
+
+}  // namespace
+
+// --- The counter display ------------------------------------------------------------------
+
+std::vector<int> TesbikTiklama::GetDigitsArrayFromScoreAmount(int value) {
+    std::vector<int> digits;
+    for (; value > 0; value /= 10) digits.push_back(value % 10);
+    std::reverse(digits.begin(), digits.end());
+    return digits;
+}
+
+// Right-aligned in the five boxes, filler to the left; 100000 is taken off once, not modulo.
+void TesbikTiklama::AddScoreAndDisplaylt(int value) {
+    if (value >= 100000) value -= 100000;
+    scoreAmount = value;
+    std::vector<int> digits = GetDigitsArrayFromScoreAmount(value);
+    if (digits.size() > size_t(kBoxes) || characters.size() < size_t(kBoxes) || Hane.size() <= size_t(kFiller)) return;
+    if (digits.empty()) digits.push_back(0);
+    size_t first = kBoxes - digits.size();
+    for (int box = 0; box < kBoxes; ++box)
+        host().setPicture(characters[box], size_t(box) < first ? Hane[kFiller] : Hane[digits[box - first]]);
+}
+
+// --- Counting -----------------------------------------------------------------------------
+
+void TesbikTiklama::beadButton(const Picture& p) { host().setPicture(host().findWithTag("TesbihButonu"), p); }
+
+void TesbikTiklama::bead(const Picture& p) {
+    beadButton(p);
+    host().setPicture(host().findWithTag("Animasyon"), p);
+}
+
+void TesbikTiklama::Start() {
+    AddScoreAndDisplaylt(0);
+    scoreAmount2 = 0;
+    Namaz = false;
+    serbest = true;
+    bead(host().loadPicture("Boslacivert1"));
+    SettingsStore& store = host().store();
+    if (EsmaSecmeKodu::secmedenmi) {
+        for (const auto& s : kSlots)
+            if (store.getText("slot") == s.slot) {
+                store.setText("Aktifslot", s.active);
+                bead(host().loadPicture(store.getText(s.picture)));
+            }
+        serbest = false;
+        EsmaSecmeKodu::secmedenmi = false;
+    }
+    Anim = host().findWithTag("Animasyon");
+    slotsifirlama();
+    int lang = store.getInt("Lang");
+    if (lang >= 1 && lang <= 4) {
+        secresmi = kLanguages[lang - 1].select;
+        namazstring = kLanguages[lang - 1].prayer;
+    }
+    for (Object* b : {secbutonu1, secbutonu2, secbutonu3}) host().setPicture(b, host().loadPicture(secresmi));
+    host().setPicture(namazbutonu, host().loadPicture(namazstring));
+}
+
+// Counting without looking: on a keyboard, the space bar and Enter are a tap on the bead.
+void TesbikTiklama::Update() {
+    if (host().keyDown("space") || host().keyDown("Return") || host().keyDown("Keypad Enter")) Tiklandimi();
+}
+
+void TesbikTiklama::Tiklandimi() {
+    if (tesbihses) host().playOwnClip(&object());
+    host().trigger(Anim, "Tiklandi");
+    if (serbest) {
+        AddScoreAndDisplaylt(++scoreAmount2);
+    } else if (Namaz) {
+        prayerStep();
+        return;
+    } else {
+        int c = Aktifslotbilgisi();
+        scoreAmount = c;
+        AddScoreAndDisplaylt(c);
+    }
+    if (scoreAmount % 100 == 0) {
+        host().vibrate();
+        host().debugLog("zirt");
+    }
+}
+
+// Each formula for 33 taps; on the 33rd and 66th the bead button already shows the next one.
+void TesbikTiklama::prayerStep() {
+    int k = ++scoreAmount1;
+    const char* formulas[] = {"Subhanallah", "Elhamdulillah", "Allahuekber"};
+    if (k == 3 * kPrayerStage + 1) {
+        bead(host().loadPicture("Boslacivert1"));
+        AddScoreAndDisplaylt(0);
+        Namaz = false;
+        serbest = true;
+        scoreAmount1 = 0;
+        return;
+    }
+    int stage = (k - 1) / kPrayerStage;
+    bead(host().loadPicture(formulas[stage]));
+    AddScoreAndDisplaylt(k - stage * kPrayerStage);
+    if (k % kPrayerStage != 0) return;
+    if (stage < 2) beadButton(host().loadPicture(formulas[stage + 1]));
+    host().vibrate();
+}
+
+void TesbikTiklama::Serbesttesbih() {
+    scoreAmount1 = 0;
+    Namaz = false;
+    serbest = true;
+    bead(host().loadPicture("Boslacivert1"));
+    AddScoreAndDisplaylt(0);
+    scoreAmount2 = 0;
+}
+
+void TesbikTiklama::Namaztesbihi() {
+    scoreAmount2 = 0;
+    Namaz = true;
+    serbest = false;
+    bead(host().loadPicture("Subhanallah"));
+    AddScoreAndDisplaylt(0);
+    scoreAmount1 = 0;
+}
+
+void TesbikTiklama::TesbihSesAyari() {
+    host().setPicture(tesbihhoparlor, tesbihses ? tesbihseskapali : tesbihsesacik);
+    tesbihses = !tesbihses;
+}
+
+// --- The dhikr slots ----------------------------------------------------------------------
+
+void TesbikTiklama::slotsifirlama() {
+    SettingsStore& store = host().store();
+    Object* pictures[] = {Resim1, Resim2, Resim3};
+    Object* targets[] = {HedefSayi1, HedefSayi2, HedefSayi3};
+    Object* counts[] = {CariSayi1, CariSayi2, CariSayi3};
+    for (int i = 0; i < 3; ++i) host().setPicture(pictures[i], host().loadPicture(store.getText(kSlots[i].picture)));
+    for (int i = 0; i < 3; ++i)
+        if (store.getText(kSlots[i].picture).empty()) host().setPicture(pictures[i], host().loadPicture("Boslacivert1"));
+    for (int i = 0; i < 3; ++i) host().setText(host().findWithTag(kSlots[i].caption), store.getText(kSlots[i].captionKey));
+    for (int i = 0; i < 3; ++i) host().setText(targets[i], std::to_string(store.getInt(kSlots[i].target)));
+    for (int i = 0; i < 3; ++i) host().setText(counts[i], std::to_string(store.getInt(kSlots[i].count)));
+}
+
+int TesbikTiklama::Aktifslotbilgisi() {
+    SettingsStore& store = host().store();
+    if (const SlotKeys* s = activeSlot(store)) {
+        scoreAmount = store.getInt(s->count);
+        int target = store.getInt(s->target);
+        if (target - 1 == scoreAmount) host().vibrate();
+        if (scoreAmount == target) {
+            scoreAmount = -1;
+            store.setText(s->picture, "");
+            store.setText(s->captionKey, "");
+            store.setInt(s->target, 0);
+            store.setInt(s->count, 0);
+            serbest = true;
+            bead(host().loadPicture("Boslacivert1"));
+            slotsifirlama();
+        }
+    }
+    ++scoreAmount;
+    if (const SlotKeys* s = activeSlot(store)) {
+        store.setInt(s->count, scoreAmount);
+        Object* counts[] = {CariSayi1, CariSayi2, CariSayi3};
+        host().setText(counts[s - kSlots], std::to_string(store.getInt(s->count)));
+    }
+    return scoreAmount;
+}
+
+void TesbikTiklama::SlotBul() {
+    for (const auto& s : kSlots)
+        if (slotlar == s.settings) host().store().setText("slot", s.slot);
+}
+
+void TesbikTiklama::esmaayar() {
+    slotlar = host().name(host().lastSelected());
+    SlotBul();
+    host().debugLog(host().store().getText("slot"));
+    host().loadScreen("TesbihSecmeDeneme");
+}
+
+void TesbikTiklama::esmayiaktifet() {
+    scoreAmount2 = 0;
+    Namaz = false;
+    serbest = false;
+    Object* pressed = host().lastSelected();
+    esma = host().picture(pressed);
+    std::string n = esma ? esma.name : std::string();
+    beadButton(esma);
+    host().setPicture(host().findWithTag("Animasyon"), host().loadPicture(n));
+    std::string name = host().name(pressed);
+    for (const auto& s : kSlots)
+        if (name == s.button) {
+            host().store().setText("Aktifslot", s.active);
+            AddScoreAndDisplaylt(host().store().getInt(s.count));
+        }
+    if (n == "Boslacivert1") {
+        Serbesttesbih();
+        host().debugLog(std::to_string(scoreAmount2));
+    }
+}
+
+}  // namespace esma
