@@ -349,18 +349,9 @@ void Runner::expect(const std::vector<Token>& a) {
         long long want = whole(a.back().text, "a count");
         int seen;
         if (a.size() == 5) {
-            nlohmann::ordered_json value;
-            if (a[3].quoted) value = a[3].text;
-            else {
-                try {
-                    size_t used = 0;
-                    double d = std::stod(a[3].text, &used);
-                    value = used == a[3].text.size() ? nlohmann::ordered_json(d) : nlohmann::ordered_json(a[3].text);
-                } catch (...) {
-                    value = a[3].text;
-                }
-            }
-            seen = engine_.trace().count(what == "count" ? a[2].text : what, value);
+            // Every event's main field is a text: a name, a key, a line, a mode or an action.
+            nlohmann::ordered_json value = a[3].text;
+            seen = engine_.trace().count(a[2].text, value);
         } else {
             seen = engine_.trace().count(a[2].text);
         }

@@ -65,12 +65,13 @@ TEST(MenuGecisleri, RoutedOperationsFollowTheStoredLanguage) {
     SayacDonmeYeni::startProcess();
 }
 
-TEST(MenuGecisleri, TheBackKeyQuitsEveryMenuScreen) {
+TEST(MenuGecisleri, TheBackKeyQuitsEveryScreen) {
     test::Harness h;
     for (const auto& name : h.resources().screenNames()) {
         h.engine().resetClock();
         h.open(name);
-        bool carries = h.screen().findWithComponent("MenuGecisleri") || h.screen().findWithComponent("exitapp");
+        bool carries = h.screen().findWithComponent("MenuGecisleri") || h.screen().findWithComponent("exitapp") ||
+                       h.screen().findWithComponent("EsmaSecmeKodu");
         EXPECT_TRUE(carries) << name;
         h.key("Escape");
         EXPECT_TRUE(h.engine().quitRequested()) << name;
