@@ -2,6 +2,11 @@
 
 #include "Assets/Kodlar/DilMetni.h"
 #include "Assets/Kodlar/EsmaSecmeKodu.h"
+#include "Assets/BalonRengi.h"
+#include "Assets/Gecis.h"
+#include "Assets/Kodlar/butonrotationlock.h"
+#include "Assets/Kodlar/butonsinir.h"
+#include "Assets/Kodlar/imlectakibi.h"
 #include "Assets/TesbikTiklama.h"
 #include "Assets/Kodlar/GirisSahnesi.h"
 #include "Assets/Kodlar/MenuGecisleri.h"
@@ -201,6 +206,23 @@ void tasbih(Registry& r) {
         .operation("secimiptal", &E::secimiptal);
 }
 
+void screenBehaviours(Registry& r) {
+    r.add<BalonRengi>("BalonRengi")
+        .field("ikiparmakTR", &BalonRengi::ikiparmakTR)
+        .field("ikiparmakEN", &BalonRengi::ikiparmakEN)
+        .field("ikiparmakAR", &BalonRengi::ikiparmakAR)
+        .field("ikiparmakAL", &BalonRengi::ikiparmakAL)
+        .field("baloncuk", &BalonRengi::baloncuk)
+        .field("ikiparmak", &BalonRengi::ikiparmak);
+    r.add<Gecis>("Gecis").field("anim", &Gecis::anim);
+    r.add<imlectakibi>("imlectakibi")
+        .field("particle", &imlectakibi::particle)
+        .field("speed", &imlectakibi::speed)
+        .field("distanceFromCamera", &imlectakibi::distanceFromCamera);
+    r.add<butonrotationlock>("butonrotationlock").field("lockPos", &butonrotationlock::lockPos);
+    r.add<butonsinir>("butonsinir");
+}
+
 void processValues(Registry& r) {
     r.value("EsmaSecmeKodu.secmedenmi", [] { return Json(EsmaSecmeKodu::secmedenmi); });
     r.value("EsmaSecmeKodu.esmaisim", [] { return EsmaSecmeKodu::esmaisim ? Json(*EsmaSecmeKodu::esmaisim) : Json(); });
@@ -222,6 +244,7 @@ void registerApp(Registry& registry) {
     modules(registry);
     wheels(registry);
     tasbih(registry);
+    screenBehaviours(registry);
     processValues(registry);
 }
 

@@ -263,7 +263,8 @@ void Engine::advanceAnimation(float dt) {
             auto emit = [&] {
                 float angle = (90 + (unit(random_) - 0.5f) * p.spread) * kDegToRad;
                 float speed = p.speed * (0.5f + unit(random_));
-                p.particles.push_back({{}, {std::cos(angle) * speed, std::sin(angle) * speed, 0}, 0,
+                Vec3 born = p.worldSpace ? o.worldPosition() : Vec3{};
+                p.particles.push_back({born, {std::cos(angle) * speed, std::sin(angle) * speed, 0}, 0,
                                        p.life * (0.6f + 0.4f * unit(random_)), p.size * (0.6f + 0.8f * unit(random_)),
                                        (unit(random_) - 0.5f) * 360, 0, p.startColor});
             };

@@ -85,6 +85,7 @@ struct ParticlePart {
     float rate = 0;          // particles per second while playing
     float life = 0.8f, speed = 2.0f, spread = 360, size = 0.12f, gravity = -1.5f;
     bool playing = false;
+    bool worldSpace = false;  // particles stay where they were born: a trail behind a moving emitter
     float emitDebt = 0;
     bool pendingBurst = false;
     std::vector<Particle> particles;

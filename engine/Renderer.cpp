@@ -49,7 +49,7 @@ void addObject(const Screen& screen, Object& o, std::vector<DrawQuad>& out) {
 
 void addParticles(const Screen& screen, Object& o, std::vector<DrawQuad>& out) {
     const ParticlePart& p = *o.particles;
-    Affine m = o.worldMatrix();
+    Affine m = p.worldSpace ? Affine{} : o.worldMatrix();
     for (const Particle& q : p.particles) {
         Vec3 c = m.point(q.position);
         float h = q.size / 2;
@@ -57,7 +57,7 @@ void addParticles(const Screen& screen, Object& o, std::vector<DrawQuad>& out) {
         float ca = std::cos(q.angle * kDegToRad) * h, sa = std::sin(q.angle * kDegToRad) * h;
         std::array<Vec3, 4> w = {c + Vec3{-ca + sa, -sa - ca, 0}, c + Vec3{ca + sa, sa - ca, 0},
                                  c + Vec3{ca - sa, sa + ca, 0}, c + Vec3{-ca - sa, -sa + ca, 0}};
-        if (o.interface) {
+        if (o.interface && !p.worldSpace) {
             float k = 1 / kPixelsPerUnit;
             w = {c + Vec3{-ca + sa, -sa - ca, 0} * k, c + Vec3{ca + sa, sa - ca, 0} * k,
                  c + Vec3{ca - sa, sa + ca, 0} * k, c + Vec3{-ca - sa, -sa + ca, 0} * k};

@@ -348,7 +348,8 @@ private:
     }
 
     void particles(Object& o, const Json& p, const std::string& at) {
-        requireKeys(p, at, {"picture", "startColor", "endColor", "burst", "rate", "life", "speed", "spread", "size", "gravity"});
+        requireKeys(p, at, {"picture", "startColor", "endColor", "burst", "rate", "life", "speed", "spread", "size", "gravity",
+                            "worldSpace"});
         ParticlePart part;
         if (p.contains("picture")) part.picture = pictureAt(p["picture"], at + "/picture");
         if (p.contains("startColor")) part.startColor = color(p["startColor"], at + "/startColor");
@@ -360,6 +361,7 @@ private:
         part.spread = get<float>(p, "spread", at, part.spread);
         part.size = get<float>(p, "size", at, part.size);
         part.gravity = get<float>(p, "gravity", at, part.gravity);
+        part.worldSpace = get<bool>(p, "worldSpace", at, false);
         o.particles = part;
     }
 

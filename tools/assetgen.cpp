@@ -455,6 +455,26 @@ public:
         save(c, "Pictures/hale.png");
     }
 
+    // The two-finger hint: two fingertips and what they do, in one language.
+    void twoFingers(const std::string& name, const std::vector<std::string>& lines, bool arabic) {
+        const int W = 760, H = 250;
+        Canvas c{W, H};
+        c.roundRect(W / 2.0f, H / 2.0f, W - 4.0f, H - 4.0f, 36, solid(kGold));
+        c.roundRect(W / 2.0f, H / 2.0f, W - 12.0f, H - 12.0f, 32, solid(kDeep));
+        float fx = arabic ? W - 130.0f : 130.0f;
+        for (float dx : {-34.0f, 34.0f}) {
+            c.roundRect(fx + dx, H * 0.58f, 52, 120, 26, solid(kCream));
+            c.disc(fx + dx, H * 0.58f - 34, 16, solid(hex(0xE8DCC0)));
+        }
+        c.ring(fx - 34, H * 0.58f - 70, 30, 4, solid({kGold.r, kGold.g, kGold.b, 0.8f}));
+        c.ring(fx + 34, H * 0.58f - 70, 30, 4, solid({kGold.r, kGold.g, kGold.b, 0.8f}));
+        float tx = arabic ? (W - 250) / 2.0f + 10 : 250 + (W - 250) / 2.0f - 10;
+        const char* font = arabic ? "NotoSansArabic-Bold.ttf" : "NotoSans-Bold.ttf";
+        for (size_t i = 0; i < lines.size(); ++i)
+            text(c, font, lines[i], 38, tx, H / 2.0f + (float(i) - (lines.size() - 1) / 2.0f) * 54, W - 300.0f, 56, kCream, arabic);
+        save(c, "Pictures/" + name + ".png");
+    }
+
     // The warning mark: an exclamation point in a rose disc.
     void warning() {
         const float S = 140;
@@ -597,6 +617,11 @@ int main(int argc, char** argv) {
             m.hexagon("petek", 220, kMid, kGold);
             m.wheel();
             m.warning();
+            m.twoFingers("ikiparmak_tr", {"İpuçlarını görmek için", "iki parmakla dokunun"}, false);
+            m.twoFingers("ikiparmak_en", {"Touch with two fingers", "to see the hints again"}, false);
+            m.twoFingers("ikiparmak_ar", {"المس الشاشة بإصبعين", "لترى التلميحات من جديد"}, true);
+            m.twoFingers("ikiparmak_de", {"Mit zwei Fingern tippen,", "um die Hinweise zu sehen"}, false);
+            m.plain("balon", 400, 200, kNight, kGold, 30);
             m.halo();
             m.back("geri", false);
             m.back("geri_sag", true);

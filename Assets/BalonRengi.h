@@ -1,0 +1,32 @@
+#pragma once
+// First-visit hints: the bubbles of the user's language at the very first start of a screen,
+// the two-finger hint for six seconds at the very first press, and the bubbles again whenever
+// two fingers touch the screen. A press hides the bubbles.
+
+#include <vector>
+
+#include "host/ScreenHost.h"
+
+namespace esma {
+
+class BalonRengi : public Component {
+public:
+    void Start() override;
+    void Update() override;
+    Routine animasyonbekle();
+
+    Object* ikiparmakTR = nullptr;
+    Object* ikiparmakEN = nullptr;
+    Object* ikiparmakAR = nullptr;
+    Object* ikiparmakAL = nullptr;
+    std::vector<Object*> baloncuk;
+    Object* ikiparmak = nullptr;
+
+private:
+    void byLanguage();
+    void ilksahneyukleme();
+    void aktifsahne();
+    void turnAll(Vec3 euler);
+};
+
+}  // namespace esma

@@ -1,0 +1,30 @@
+#include "Assets/Kodlar/imlectakibi.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Assets/Kodlar/SwitchHandlerEfekt.h"
+
+namespace esma {
+
+void imlectakibi::Start() {
+    if (particle) host().stopParticles(particle);
+}
+
+// The approach does not depend on the frame rate: after one second, e^-speed of the way is left.
+void imlectakibi::Update() {
+    if (host().pointerPressed() && SwitchHandlerEfekt::efekt) {
+        if (!particle) return;
+        host().playParticles(particle);
+    }
+    if (host().pointerHeld()) {
+        Vec2 p = host().pointerPosition();
+        Vec3 target = host().screenToWorld({p.x, p.y, distanceFromCamera});
+        float a = std::clamp(1 - std::exp(-speed * host().deltaTime()), 0.0f, 1.0f);
+        Vec3 at = host().position(&object());
+        host().setPosition(&object(), at + (target - at) * a);
+    }
+    if (host().pointerReleased() && particle) host().stopParticles(particle);
+}
+
+}  // namespace esma
