@@ -32,6 +32,7 @@ void BalonRengi::byLanguage() {
         if (host().store().getInt("Lang") == code) {
             baloncuk = host().findAllWithTag(tags[code - 1]);
             ikiparmak = hints[code - 1];
+            selected_ = true;
         }
 }
 
@@ -51,8 +52,10 @@ void BalonRengi::ilksahneyukleme() {
     turnAll(kShown);
 }
 
+// Without a language ever chosen there are no bubbles to turn and no hint: presses do nothing.
 void BalonRengi::Update() {
     byLanguage();
+    if (!selected_) return;
     if (host().pointerPressed()) {
         turnAll(kHidden);
         aktifsahne();

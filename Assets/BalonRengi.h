@@ -27,6 +27,8 @@ private:
     void ilksahneyukleme();
     void aktifsahne();
     void turnAll(Vec3 euler);
+
+    bool selected_ = false;  // a language has picked the bubbles and the hint
 };
 
 }  // namespace esma

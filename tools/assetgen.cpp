@@ -475,6 +475,16 @@ public:
         save(c, "Pictures/" + name + ".png");
     }
 
+    // The end of a help bubble's leader line, on the thing the bubble explains.
+    void leaderDot(const std::string& name) {
+        const float S = 40;
+        Canvas c{int(S), int(S)};
+        c.disc(S / 2, S / 2, S / 2 - 1, solid({kGold.r, kGold.g, kGold.b, 0.35f}));
+        c.disc(S / 2, S / 2, S / 4, solid(kGold));
+        c.disc(S / 2, S / 2, S / 8, solid(kCream));
+        save(c, "Pictures/" + name + ".png");
+    }
+
     // The warning mark: an exclamation point in a rose disc.
     void warning() {
         const float S = 140;
@@ -621,7 +631,11 @@ int main(int argc, char** argv) {
             m.twoFingers("ikiparmak_en", {"Touch with two fingers", "to see the hints again"}, false);
             m.twoFingers("ikiparmak_ar", {"المس الشاشة بإصبعين", "لترى التلميحات من جديد"}, true);
             m.twoFingers("ikiparmak_de", {"Mit zwei Fingern tippen,", "um die Hinweise zu sehen"}, false);
-            m.plain("balon", 400, 200, kNight, kGold, 30);
+            // Help bubbles in three proportions, so that none is stretched far out of shape.
+            m.plain("balon", 520, 160, kCream, kGold, 36);
+            m.plain("balon_kare", 400, 240, kCream, kGold, 36);
+            m.plain("balon_genis", 900, 110, kCream, kGold, 36);
+            m.leaderDot("nokta");
             m.halo();
             m.back("geri", false);
             m.back("geri_sag", true);
