@@ -65,9 +65,9 @@ Harness::Harness(std::vector<std::string> roots, std::function<void(Registry&)> 
     engine_->setFixedRate(60);
 }
 
-void Harness::frames(int n) {
+void Harness::frames(int n, double seconds) {
     for (int i = 0; i < n; ++i) {
-        engine_->step(1.0 / 60, input_);
+        engine_->step(seconds, input_);
         input_.keysDown.clear();
         input_.typed.clear();
         input_.backspaces = 0;
@@ -93,6 +93,12 @@ void Harness::release() {
 void Harness::tap(float x, float y) {
     press(x, y);
     release();
+}
+
+void Harness::touches(int n) {
+    input_.touches = n;
+    input_.pointerDown = n > 0;
+    frames();
 }
 
 void Harness::key(const std::string& name) {

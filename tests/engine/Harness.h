@@ -44,11 +44,13 @@ public:
     Object* find(const std::string& path) { return screen().find(path); }
 
     void open(const std::string& screen) { engine_->open(screen); }
-    void frames(int n = 1);
+    void frames(int n = 1, double seconds = 1.0 / 60);
     void press(float x, float y);
     void move(float x, float y);
     void release();
     void tap(float x, float y);
+    // N fingers from the next frame on, the first at the pointer (0 lifts them).
+    void touches(int n);
     void key(const std::string& name);
     void type(const std::string& text, int backspaces = 0);
     Vec2 centre(const Object* o) const;

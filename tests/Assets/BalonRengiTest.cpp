@@ -1,0 +1,45 @@
+// The hints' rules on a screen that is not one of the six hint screens.
+
+#include "Assets/BalonRengi.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/Harness.h"
+
+namespace esma {
+namespace {
+
+const char* kScreen = R"({"objects": [
+  {"name": "Balon", "tag": "TR", "interface": true, "position": [540, 1500], "size": [400, 120],
+   "rotation": [0, 90, 0], "image": {"color": [1, 1, 1, 1], "catchesPresses": false}},
+  {"name": "Ikiparmak", "interface": true, "position": [540, 300], "size": [400, 120],
+   "rotation": [0, 90, 0], "image": {"color": [1, 1, 1, 1], "catchesPresses": false}},
+  {"name": "Ipuclari", "components": [{"type": "BalonRengi", "fields": {"ikiparmakTR": "Ikiparmak"}}]}
+]})";
+
+// Facing the viewer, not turned edge-on about the vertical axis.
+bool shown(test::Harness& h, const char* name) { return h.find(name)->right().x > 0.999f; }
+
+TEST(BalonRengi, OnAnotherScreenFingersShowAndPressesHideButNothingIsWrittenOrHinted) {
+    test::FixtureRoot root;
+    root.screen("Deneme", kScreen);
+    test::Harness h({root.path()});
+    h.store().setInt("Lang", 1);
+    h.open("Deneme");
+    h.frames();
+    EXPECT_FALSE(shown(h, "Balon")) << "no first start off the six screens";
+    EXPECT_EQ(h.store().getInt("Deneme"), 0);
+
+    h.touches(2);
+    EXPECT_TRUE(shown(h, "Balon"));
+    h.touches(0);
+    EXPECT_TRUE(shown(h, "Balon")) << "the bubbles stay after the fingers lift";
+    h.tap(540, 900);
+    EXPECT_FALSE(shown(h, "Balon"));
+    EXPECT_FALSE(shown(h, "Ikiparmak")) << "no two-finger hint off the six screens";
+    for (const char* key : {"ilkpetek", "ilksimit", "ilksayac", "ilkayarlar", "ilktesbih", "ilktesbihsecme"})
+        EXPECT_EQ(h.store().getInt(key), 0) << key;
+}
+
+}  // namespace
+}  // namespace esma
