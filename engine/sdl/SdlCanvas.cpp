@@ -56,6 +56,8 @@ Vec2 lerp2(const std::array<Vec2, 4>& c, float u, float v) {
 
 float distance(Vec2 a, Vec2 b) { return std::hypot(b.x - a.x, b.y - a.y); }
 
+constexpr float kArabicLineRoom = 1.5f;
+
 }  // namespace
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, Resources& resources, std::vector<std::string> fontDirs)
@@ -228,13 +230,15 @@ SdlCanvas::TextTexture* SdlCanvas::text(const std::string& content, const std::s
     bool arabic = hasArabic(content);
     // Arabic faces draw small beside Latin ones of the same size.
     if (arabic && family.rfind("naskh", 0) != 0) size *= 1.15f;
+    // Arabic faces keep tall empty margins for stacked marks: their line box may outgrow the label's.
+    int room = arabic ? int(maxHeight * kArabicLineRoom) : maxHeight;
     SDL_Surface* s = nullptr;
     for (float scale = 1.0f; scale >= 0.35f; scale *= 0.9f) {
         TTF_Font* f = font(family, arabic, std::max(6, int(size * scale)));
         if (!f) break;
         if (s) SDL_FreeSurface(s);
         s = layout(f, content, std::max(1, wrapWidth), align);
-        if (s->w <= wrapWidth + 1 && s->h <= maxHeight) break;
+        if (s->w <= wrapWidth + 1 && s->h <= room) break;
     }
     TextTexture t;
     if (s) {
@@ -264,7 +268,7 @@ void SdlCanvas::drawLabel(const DrawQuad& q, Vec2 offset) {
     TextTexture* t = text(content, o.label ? o.label->font : "sans", (o.label ? o.label->size : 48) * scale,
                           int(width), int(height), align);
     if (!t || !t->texture) return;
-    float w = std::min<float>(t->width, width), h = std::min<float>(t->height, height);
+    float w = std::min<float>(t->width, width), h = std::min<float>(t->height, height * kArabicLineRoom);
     float x0 = align == Align::Left ? 0 : align == Align::Right ? width - w : (width - w) / 2;
     float y0 = (height - h) / 2;
     DrawQuad box = q;
