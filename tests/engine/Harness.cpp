@@ -65,9 +65,9 @@ Harness::Harness(std::vector<std::string> roots, std::function<void(Registry&)> 
     engine_->setFixedRate(60);
 }
 
-void Harness::frames(int n, double seconds) {
+void Harness::frames(int n) {
     for (int i = 0; i < n; ++i) {
-        engine_->step(seconds, input_);
+        engine_->step(frameTime_, input_);
         input_.keysDown.clear();
         input_.typed.clear();
         input_.backspaces = 0;

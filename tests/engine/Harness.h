@@ -44,7 +44,9 @@ public:
     Object* find(const std::string& path) { return screen().find(path); }
 
     void open(const std::string& screen) { engine_->open(screen); }
-    void frames(int n = 1, double seconds = 1.0 / 60);
+    void frames(int n = 1);
+    // Seconds that each later frame takes (1/60 to begin with).
+    void frameTime(double seconds) { frameTime_ = seconds; }
     void press(float x, float y);
     void move(float x, float y);
     void release();
@@ -63,6 +65,7 @@ private:
     Platform platform_;
     std::unique_ptr<Engine> engine_;
     InputFrame input_;
+    double frameTime_ = 1.0 / 60;
 };
 
 }  // namespace esma::test

@@ -28,7 +28,8 @@ TEST_F(Trail, AFrameTimeOfZeroLeavesItWhereItIs) {
     Vec3 before = trail->worldPosition();
     h.press(900, 1500);  // the press frame itself runs at 1/60 s
     Vec3 after = trail->worldPosition();
-    h.frames(10, 0.0);
+    h.frameTime(0);
+    h.frames(10);
     EXPECT_NE(length(after - before), 0.0f);
     EXPECT_NEAR(length(trail->worldPosition() - after), 0.0f, 1e-5f) << "only the rounding of world to local";
 }
@@ -36,10 +37,12 @@ TEST_F(Trail, AFrameTimeOfZeroLeavesItWhereItIs) {
 TEST_F(Trail, OneLongFrameLeavesLessThanOnePercentOfTheWay) {
     h.press(900, 1500);
     float start = left();
-    h.frames(1, 5.0 / 8);  // speed x frame time = 5
+    h.frameTime(5.0 / 8);  // speed x frame time = 5
+    h.frames();
     EXPECT_LT(left(), 0.01f * start);
     EXPECT_GT(left(), 0.0f);
-    h.frames(1, 10.0);  // far past 1: the step is clamped, it lands on the finger
+    h.frameTime(10);  // far past 1: the step is clamped, it lands on the finger
+    h.frames();
     EXPECT_NEAR(left(), 0.0f, 1e-5f);
 }
 
