@@ -16,7 +16,7 @@ const std::set<std::string> kObjectKeys = {"name",   "tag",    "active",      "i
 
 struct PendingComponent {
     Object* object;
-    Json spec;
+    Json entry;
     std::string path;
 };
 
@@ -366,13 +366,13 @@ private:
     }
 
     void component(PendingComponent& p) {
-        requireKeys(p.spec, p.path, {"type", "fields"});
-        const std::string type = get<std::string>(p.spec, "type", p.path, "");
+        requireKeys(p.entry, p.path, {"type", "fields"});
+        const std::string type = get<std::string>(p.entry, "type", p.path, "");
         const ComponentType* t = registry_.find(type);
         if (!t) fail(p.path + "/type", "unknown component '" + type + "'");
         std::unique_ptr<Component> c = t->make();
         c->attach(host_, *p.object);
-        const Json values = p.spec.value("fields", Json::object());
+        const Json values = p.entry.value("fields", Json::object());
         for (auto it = values.begin(); it != values.end(); ++it) {
             std::string fat = p.path + "/fields/" + it.key();
             auto f = t->fields.find(it.key());
