@@ -50,18 +50,15 @@ void addObject(const Screen& screen, Object& o, std::vector<DrawQuad>& out) {
 void addParticles(const Screen& screen, Object& o, std::vector<DrawQuad>& out) {
     const ParticlePart& p = *o.particles;
     Affine m = p.worldSpace ? Affine{} : o.worldMatrix();
+    // An interface emitter's particles are sized in pixels; all others in world units.
+    const float unit = o.interface && !p.worldSpace ? 1 / kPixelsPerUnit : 1;
     for (const Particle& q : p.particles) {
         Vec3 c = m.point(q.position);
-        float h = q.size / 2;
+        float h = q.size / 2 * unit;
         // Particles face the camera whatever their emitter does.
         float ca = std::cos(q.angle * kDegToRad) * h, sa = std::sin(q.angle * kDegToRad) * h;
         std::array<Vec3, 4> w = {c + Vec3{-ca + sa, -sa - ca, 0}, c + Vec3{ca + sa, sa - ca, 0},
                                  c + Vec3{ca - sa, sa + ca, 0}, c + Vec3{-ca - sa, -sa + ca, 0}};
-        if (o.interface && !p.worldSpace) {
-            float k = 1 / kPixelsPerUnit;
-            w = {c + Vec3{-ca + sa, -sa - ca, 0} * k, c + Vec3{ca + sa, sa - ca, 0} * k,
-                 c + Vec3{ca - sa, sa + ca, 0} * k, c + Vec3{-ca - sa, -sa + ca, 0} * k};
-        }
         DrawQuad d;
         if (!project(screen, w, d)) continue;
         d.color = q.color;

@@ -35,7 +35,7 @@ public:
         if (design.contains("pieces")) pieces(design["pieces"]);
         if (design.contains("templates")) {
             if (!design["templates"].is_object()) fail("/templates", "expected templates by name");
-            for (auto it = design["templates"].begin(); it != design["templates"].end(); ++it) templates_[it.key()] = it.value();
+            addTemplates(design["templates"]);
         }
         if (design.contains("camera")) camera(design["camera"]);
         const Json objects = design.value("objects", Json::array());
@@ -60,8 +60,13 @@ public:
             Json piece = Json::parse(*text, nullptr, false);
             if (!piece.is_object() || !piece.contains("templates") || !piece["templates"].is_object())
                 fail(at, "Screens/Layouts/" + list[i].get<std::string>() + ".json has no templates");
-            for (auto it = piece["templates"].begin(); it != piece["templates"].end(); ++it) templates_[it.key()] = it.value();
+            addTemplates(piece["templates"]);
         }
+    }
+
+    // A later template of the same name replaces an earlier one: a screen's own win over its pieces'.
+    void addTemplates(const Json& byName) {
+        for (auto it = byName.begin(); it != byName.end(); ++it) templates_[it.key()] = it.value();
     }
 
     Picture picture(const std::string& name) override {

@@ -320,11 +320,17 @@ public:
         save(c, "Pictures/" + name + ".png");
     }
 
+    // The round ground of the top bar's icons: a deep disc in a gold ring.
+    static void iconDisc(Canvas& c) {
+        const float S = float(c.width());
+        c.disc(S / 2, S / 2, S * 0.48f, solid(kDeep));
+        c.ring(S / 2, S / 2, S * 0.46f, S * 0.03f, solid(kGold));
+    }
+
     void speaker(const std::string& name, bool on) {
         const float S = 160;
         Canvas c{int(S), int(S)};
-        c.disc(S / 2, S / 2, S * 0.48f, solid(kDeep));
-        c.ring(S / 2, S / 2, S * 0.46f, S * 0.03f, solid(kGold));
+        iconDisc(c);
         c.roundRect(S * 0.36f, S * 0.5f, S * 0.12f, S * 0.2f, 3, solid(kCream));
         float x0 = S * 0.40f, y0 = S * 0.5f;
         c.shape(x0, y0 - S * 0.2f, x0 + S * 0.16f, y0 + S * 0.2f,
@@ -362,8 +368,7 @@ public:
     void slideshow(const std::string& name, bool play) {
         const float S = 160;
         Canvas c{int(S), int(S)};
-        c.disc(S / 2, S / 2, S * 0.48f, solid(kDeep));
-        c.ring(S / 2, S / 2, S * 0.46f, S * 0.03f, solid(kGold));
+        iconDisc(c);
         if (play) {
             float x0 = S * 0.40f;
             c.shape(x0, S * 0.3f, S * 0.72f, S * 0.7f,
@@ -383,8 +388,7 @@ public:
     void back(const std::string& name, bool right) {
         const float S = 140;
         Canvas c{int(S), int(S)};
-        c.disc(S / 2, S / 2, S * 0.47f, solid(kDeep));
-        c.ring(S / 2, S / 2, S * 0.45f, S * 0.025f, solid(kGold));
+        iconDisc(c);
         float sign = right ? -1.0f : 1.0f, tipX = S / 2 - sign * S * 0.13f, w = S * 0.035f;
         auto stroke = [&](float dir) {
             // From the tip, up or down and back, as one rounded bar.

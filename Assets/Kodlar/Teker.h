@@ -1,8 +1,13 @@
 #pragma once
 // What the name wheel and the test wheels share: the pointer's angle about the wheel's
-// centre on the screen, and the wheel's own angle, both in degrees counter-clockwise.
+// centre on the screen, and the wheel's own angle, both in degrees counter-clockwise; and the
+// Name a slot shows.
+
+#include <cmath>
+#include <string>
 
 #include "host/ScreenHost.h"
+#include "names/Names.h"
 
 namespace esma::teker {
 
@@ -22,5 +27,16 @@ inline float wheelAngle(const ScreenHost& host, const Object* wheel) {
 }
 
 inline std::string tag(int slot) { return std::to_string(slot); }
+
+// The Name a slot shows, from its picture; false when the slot or its picture is missing.
+inline bool slotName(ScreenHost& host, int slot, std::string& name, std::string* pictureName = nullptr) {
+    Object* o = host.findWithTag(tag(slot));
+    if (!host.hasPicture(o)) return false;
+    Picture p = host.picture(o);
+    if (!p) return false;
+    if (pictureName) *pictureName = p.name;
+    name = names::fromPicture(p.name);
+    return true;
+}
 
 }  // namespace esma::teker

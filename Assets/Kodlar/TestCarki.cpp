@@ -7,15 +7,6 @@ namespace esma {
 
 using namespace teker;
 
-namespace {
-bool slotName(ScreenHost& host, int slot, std::string& name) {
-    Object* o = host.findWithTag(tag(slot));
-    if (!host.hasPicture(o) || !host.picture(o)) return false;
-    name = names::fromPicture(host.picture(o).name);
-    return true;
-}
-}  // namespace
-
 void TestCarki::Start() { hoparlorEsitle(host()); }
 
 void TestCarki::OnPress(const PointerEvent&) {

@@ -9,17 +9,6 @@ using namespace teker;
 
 namespace {
 constexpr double kSpeakDelay = 0.2;
-
-// The Name a slot shows, from its picture; false when the slot or its picture is missing.
-bool slotName(ScreenHost& host, int slot, std::string& name, std::string* pictureName = nullptr) {
-    Object* o = host.findWithTag(tag(slot));
-    if (!host.hasPicture(o)) return false;
-    Picture p = host.picture(o);
-    if (!p) return false;
-    if (pictureName) *pictureName = p.name;
-    name = names::fromPicture(p.name);
-    return true;
-}
 }  // namespace
 
 void Yenirotatekodumuz::Start() { hoparlorEsitle(host()); }
