@@ -1,6 +1,8 @@
 #include "Assets/TesbikTiklama.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "Assets/Kodlar/EsmaSecmeKodu.h"
 
@@ -114,7 +116,8 @@ void TesbikTiklama::Tiklandimi() {
     if (tesbihses) host().playOwnClip(&object());
     host().trigger(Anim, "Tiklandi");
     if (serbest) {
-        AddScoreAndDisplaylt(++scoreAmount2);
+        if (scoreAmount2 != std::numeric_limits<int>::max()) ++scoreAmount2;
+        AddScoreAndDisplaylt(scoreAmount2);
     } else if (Namaz) {
         prayerStep();
         return;
@@ -187,14 +190,18 @@ void TesbikTiklama::slotsifirlama() {
     for (int i = 0; i < 3; ++i) host().setText(counts[i], std::to_string(store.getInt(kSlots[i].count)));
 }
 
+// Counts are 64-bit in the store and stop at the largest rather than wrap, whatever a stored
+// value or a target says.
 int TesbikTiklama::Aktifslotbilgisi() {
+    constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
     SettingsStore& store = host().store();
+    std::int64_t count = scoreAmount;
     if (const SlotKeys* s = activeSlot(store)) {
-        scoreAmount = store.getInt(s->count);
-        int target = store.getInt(s->target);
-        if (target - 1 == scoreAmount) host().vibrate();
-        if (scoreAmount == target) {
-            scoreAmount = -1;
+        count = store.getInt(s->count);
+        std::int64_t target = store.getInt(s->target);
+        if (count != kMost && count + 1 == target) host().vibrate();
+        if (count == target) {
+            count = -1;
             store.setText(s->picture, "");
             store.setText(s->captionKey, "");
             store.setInt(s->target, 0);
@@ -204,9 +211,10 @@ int TesbikTiklama::Aktifslotbilgisi() {
             slotsifirlama();
         }
     }
-    ++scoreAmount;
+    if (count != kMost) ++count;
+    scoreAmount = int(std::clamp<std::int64_t>(count, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     if (const SlotKeys* s = activeSlot(store)) {
-        store.setInt(s->count, scoreAmount);
+        store.setInt(s->count, count);
         Object* counts[] = {CariSayi1, CariSayi2, CariSayi3};
         host().setText(counts[s - kSlots], std::to_string(store.getInt(s->count)));
     }
@@ -238,7 +246,8 @@ void TesbikTiklama::esmayiaktifet() {
     for (const auto& s : kSlots)
         if (name == s.button) {
             host().store().setText("Aktifslot", s.active);
-            AddScoreAndDisplaylt(host().store().getInt(s.count));
+            AddScoreAndDisplaylt(int(std::clamp<std::int64_t>(host().store().getInt(s.count), std::numeric_limits<int>::min(),
+                                                               std::numeric_limits<int>::max())));
         }
     if (n == "Boslacivert1") {
         Serbesttesbih();

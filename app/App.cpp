@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "app/Registry.h"
+#include "app/StoreNotice.h"
 #include "engine/Runner.h"
 #include "engine/sdl/SdlCanvas.h"
 #include "engine/sdl/SdlPlatform.h"
@@ -78,6 +79,22 @@ App::App(Options options) : options_(std::move(options)), resources_(files_, ass
     platform_ = options_.headless ? std::make_unique<Platform>() : std::unique_ptr<Platform>(new SdlPlatform());
     engine_ = std::make_unique<Engine>(registry_, resources_, *store_, *platform_);
     engine_->setDebug(options_.debug);
+    engine_->store().onWrite = [this](bool kept) { noteWrite(kept); };
+}
+
+// Said once on screen: how the store was found, then each time saving stops working.
+void App::noticeStore() {
+    StoreNotice notice;
+    saving_ = store_->condition() == Store::Condition::Kept || store_->condition() == Store::Condition::SetAside;
+    if (noticeAtOpen(store_->condition(), notice))
+        engine_->showNotice(noticeText(notice, store_->getInt("Lang")), kNoticeSeconds);
+}
+
+void App::noteWrite(bool kept) {
+    if (!kept && saving_)
+        engine_->showNotice(noticeText(StoreNotice::WriteFailed, store_->getInt("Lang")), kNoticeSeconds);
+    if (kept && !saving_) engine_->showNotice("", 0);
+    saving_ = kept;
 }
 
 App::~App() {
@@ -95,6 +112,7 @@ int App::run() {
         engine_->trace().setOutput(trace_);
     }
     if (options_.headless) engine_->setFixedRate(options_.fps);
+    noticeStore();
     try {
         engine_->open(options_.screen);
     } catch (const DesignError& e) {
@@ -131,6 +149,7 @@ bool App::restart(const std::string& screen, std::string& why) {
     registry_.startNewProcess();
     engine_->trace().setClock(0, 0);
     engine_->trace().add("restart");
+    noticeStore();
     try {
         engine_->open(screen.empty() ? "Baslangic" : screen);
     } catch (const DesignError& e) {

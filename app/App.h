@@ -36,6 +36,8 @@ private:
     int headless();
     bool restart(const std::string& screen, std::string& why);
     bool screenshot(const std::string& path, std::string& why);
+    void noticeStore();
+    void noteWrite(bool kept);
 
     Options options_;
     SdlFiles files_;
@@ -45,6 +47,7 @@ private:
     std::unique_ptr<Platform> platform_;
     std::unique_ptr<Engine> engine_;
     std::FILE* trace_ = nullptr;
+    bool saving_ = true;
 };
 
 }  // namespace esma

@@ -201,6 +201,7 @@ void tasbih(Registry& r) {
         .field("HedefSayi", &E::HedefSayi)
         .field("sayi", &E::sayi)
         .field("unlem", &E::unlem)
+        .field("uyari", &E::uyari)
         .operation("TiklaSec", &E::TiklaSec)
         .operation("secimtamam", &E::secimtamam)
         .operation("secimiptal", &E::secimiptal);

@@ -42,14 +42,19 @@ bool takesPointer(const Object& o) {
 
 }  // namespace
 
-void TracedStore::setInt(const std::string& key, int value) {
-    inner_->setInt(key, value);
-    trace_.add("store", {{"key", key}, {"value", value}});
+bool TracedStore::setInt(const std::string& key, std::int64_t value) {
+    return traced(inner_->setInt(key, value), key, value);
 }
 
-void TracedStore::setText(const std::string& key, const std::string& value) {
-    inner_->setText(key, value);
-    trace_.add("store", {{"key", key}, {"value", value}});
+bool TracedStore::setText(const std::string& key, const std::string& value) {
+    return traced(inner_->setText(key, value), key, value);
+}
+
+bool TracedStore::traced(bool kept, const std::string& key, nlohmann::ordered_json value) {
+    if (kept) trace_.add("store", {{"key", key}, {"value", std::move(value)}});
+    else trace_.add("store-failed", {{"key", key}});
+    if (onWrite) onWrite(kept);
+    return kept;
 }
 
 Engine::Engine(const Registry& registry, Resources& resources, SettingsStore& store, Platform& platform)
@@ -75,6 +80,8 @@ void Engine::resetClock() {
     time_ = 0;
     dt_ = 0;
     quit_ = false;
+    notice_.clear();
+    noticeObject_ = nullptr;
     pressHandlers_.clear();
     pressedButton_ = lastSelected_ = focused_ = nullptr;
 }
@@ -92,6 +99,7 @@ void Engine::step(double seconds, const InputFrame& frame) {
     updateComponents();
     screen_->scheduler().resumeDue(time_, frame_);
     advanceAnimation(dt_);
+    if (noticeObject_ && noticeObject_->active && time_ >= noticeUntil_) noticeObject_->active = false;
     if (onRender) onRender(*screen_);
     applyLoad();
 }
@@ -319,6 +327,44 @@ void Engine::swapIn(std::unique_ptr<Screen> next) {
     for (size_t i = 0; i < slots.size(); ++i)
         if (slots[i].object->activeInTree()) slots[i].component->Start();
     trace_.add("screen", {{"name", screen_->name()}});
+    noticeObject_ = nullptr;
+    placeNotice();
+}
+
+void Engine::showNotice(const std::string& text, double seconds) {
+    notice_ = text;
+    noticeUntil_ = time_ + seconds;
+    placeNotice();
+}
+
+// The notice is a bar over the top of the screen that takes no presses, made on each screen
+// it has to show on and hidden when its time is up.
+void Engine::placeNotice() {
+    if (!screen_) return;
+    bool showing = !notice_.empty() && time_ < noticeUntil_;
+    if (!noticeObject_ && !showing) return;
+    if (!noticeObject_) {
+        auto bar = std::make_unique<Object>();
+        bar->name = kNoticeName;
+        bar->interface = true;
+        bar->localPosition = {kDesignWidth / 2, kDesignHeight - 110, 0};
+        bar->size = {1000, 170};
+        bar->image = ImagePart{};
+        bar->image->color = {0.42f, 0.11f, 0.13f, 0.96f};
+        bar->image->catchesPresses = false;
+        auto line = std::make_unique<Object>();
+        line->name = "Text";
+        line->interface = true;
+        line->size = {940, 150};
+        line->label = LabelPart{};
+        line->label->size = 40;
+        line->label->color = {1, 1, 1, 1};
+        bar->addChild(std::move(line));
+        screen_->addRoot(std::move(bar));
+        noticeObject_ = screen_->roots().back();
+    }
+    noticeObject_->active = showing;
+    if (showing) noticeObject_->children().front()->label->text = notice_;
 }
 
 void Engine::quit() {

@@ -3,6 +3,7 @@
 // and nowhere else; the window and the headless runner both drive the app through it.
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -27,17 +28,23 @@ public:
     virtual void setScreenSleep(bool /*never*/) {}
 };
 
-// Every write is traced before it reaches the store beneath.
+// Every write is traced once the store beneath has it: `store` when it is kept, and
+// `store-failed` when it is held in memory only.
 class TracedStore : public SettingsStore {
 public:
     TracedStore(SettingsStore& inner, Trace& trace) : inner_(&inner), trace_(trace) {}
-    int getInt(const std::string& key) const override { return inner_->getInt(key); }
+    std::int64_t getInt(const std::string& key) const override { return inner_->getInt(key); }
     std::string getText(const std::string& key) const override { return inner_->getText(key); }
-    void setInt(const std::string& key, int value) override;
-    void setText(const std::string& key, const std::string& value) override;
+    bool setInt(const std::string& key, std::int64_t value) override;
+    bool setText(const std::string& key, const std::string& value) override;
     void rebind(SettingsStore& inner) { inner_ = &inner; }
 
+    // Told of every write, kept or not.
+    std::function<void(bool kept)> onWrite;
+
 private:
+    bool traced(bool kept, const std::string& key, nlohmann::ordered_json value);
+
     SettingsStore* inner_;
     Trace& trace_;
 };
@@ -91,6 +98,11 @@ public:
     void traceText(Object* o, const std::string& text);
     void focus(Object* o) { focused_ = o; }
 
+    // A line over whatever screen shows, for `seconds` of app time: what the app must tell
+    // the user that no screen was made for, such as settings that cannot be saved.
+    void showNotice(const std::string& text, double seconds);
+    static constexpr const char* kNoticeName = "Notice";
+
     // Hit tests, in design pixels: the topmost interface element that takes presses, and the
     // nearest world object whose components take the pointer.
     Object* interfaceAt(Vec2 p);
@@ -105,6 +117,7 @@ private:
     void advanceAnimation(float dt);
     void applyLoad();
     void swapIn(std::unique_ptr<Screen> next);
+    void placeNotice();
     std::vector<Component*> handlersFrom(Object* o);
 
     const Registry& registry_;
@@ -124,6 +137,9 @@ private:
     bool debug_ = false;
     double fixedFps_ = 0;
     std::minstd_rand random_{20241};
+    std::string notice_;
+    double noticeUntil_ = -1;
+    Object* noticeObject_ = nullptr;
 
     // The press in progress.
     std::vector<Component*> pressHandlers_;

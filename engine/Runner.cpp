@@ -27,11 +27,44 @@ double number(const std::string& s, const char* what) {
     usage(std::string("expected ") + what + ", got '" + s + "'");
 }
 
-long long whole(const std::string& s, const char* what) {
+// Far past any script's need, and well inside what every number type here can hold.
+constexpr double kMaxFrames = 1e9, kMaxCoordinate = 1e6;
+
+long long whole(const std::string& s, const char* what, double most = kMaxFrames) {
     double v = number(s, what);
     if (v != std::floor(v) || v < 0) usage(std::string("expected ") + what + ", got '" + s + "'");
+    if (v > most) usage(std::string(what) + " out of range: '" + s + "' (at most " + std::to_string((long long)most) + ")");
     return static_cast<long long>(v);
 }
+
+// A stored integer: 64 bits, written out or as a number with no fraction.
+std::int64_t integer(const std::string& s) {
+    try {
+        size_t used = 0;
+        long long v = std::stoll(s, &used, 10);
+        if (used == s.size()) return v;
+    } catch (const std::out_of_range&) {
+        usage("integer out of range: '" + s + "'");
+    } catch (const std::exception&) {
+    }
+    double v = number(s, "an integer");
+    if (v != std::floor(v)) usage("expected an integer, got '" + s + "'");
+    if (v < -9223372036854775808.0 || v >= 9223372036854775808.0) usage("integer out of range: '" + s + "'");
+    return static_cast<std::int64_t>(v);
+}
+
+// A point or an angle in design units: finite and of a size a screen can have.
+float coordinate(const std::string& s, const char* what) {
+    double v = number(s, what);
+    if (std::fabs(v) > kMaxCoordinate) usage(std::string(what) + " out of range: '" + s + "'");
+    return float(v);
+}
+
+std::string dumped(const nlohmann::ordered_json& j) {
+    return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+std::string dumped(const Json& j) { return j.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
 // Compares a read value with the script's: numbers within a tolerance, texts exactly.
 bool same(const Json& seen, const Json& want, double tolerance) {
@@ -49,7 +82,7 @@ std::string shown(const Json& j) {
     if (j.is_null()) return "none";
     if (j.is_number_float() && j.get<double>() == std::floor(j.get<double>()) && std::fabs(j.get<double>()) < 1e15)
         return std::to_string(static_cast<long long>(j.get<double>()));
-    return j.dump();
+    return dumped(j);
 }
 
 Json vec(Vec3 v) { return Json::array({v.x, v.y, v.z}); }
@@ -131,17 +164,21 @@ void Runner::frames(long long n) {
     for (long long i = 0; i < n && !engine_.quitRequested(); ++i) frame();
 }
 
-Object* Runner::target(const Token& t) {
+Object* Runner::find(const Token& t) {
     Screen& s = *engine_.screen();
     const std::string& x = t.text;
-    Object* o = nullptr;
-    if (x.empty()) usage("expected a target");
-    if (x[0] == '#') o = s.findTagged(x.substr(1));
-    else if (x[0] == '%') o = s.findWithComponent(x.substr(1));
-    else if (x[0] == '@') o = s.findBound(x.substr(1));
-    else if (x.find('/') != std::string::npos) o = s.find(x);
-    else o = s.findNamed(x);
-    if (!o) throw ScriptError{1, "expected a target " + x + " on screen " + s.name() + ", saw none"};
+    if (x.empty()) return nullptr;
+    if (x[0] == '#') return s.findTagged(x.substr(1));
+    if (x[0] == '%') return s.findWithComponent(x.substr(1));
+    if (x[0] == '@') return s.findBound(x.substr(1));
+    if (x.find('/') != std::string::npos) return s.find(x);
+    return s.findNamed(x);
+}
+
+Object* Runner::target(const Token& t) {
+    if (t.text.empty()) usage("expected a target");
+    Object* o = find(t);
+    if (!o) throw ScriptError{1, "expected a target " + t.text + " on screen " + engine_.screen()->name() + ", saw none"};
     return o;
 }
 
@@ -158,6 +195,7 @@ void Runner::command(const std::vector<Token>& a) {
     if (c == "wait") {
         need(1, 1);
         double s = number(a[1].text, "seconds");
+        if (s < 0 || s * fps_ > kMaxFrames) usage("seconds out of range: '" + a[1].text + "'");
         frames(static_cast<long long>(std::ceil(s * fps_ - 1e-9)));
     } else if (c == "frames") {
         need(1, 1);
@@ -171,7 +209,7 @@ void Runner::command(const std::vector<Token>& a) {
         frame();
     } else if (c == "press" || c == "move") {
         need(2, 2);
-        next_.pointer = {float(number(a[1].text, "x")), float(number(a[2].text, "y"))};
+        next_.pointer = {coordinate(a[1].text, "x"), coordinate(a[2].text, "y")};
         if (c == "press") mouseDown_ = true;
         frame();
     } else if (c == "release") {
@@ -182,21 +220,17 @@ void Runner::command(const std::vector<Token>& a) {
         need(3, 5);
         Vec2 from, to;
         long long steps = 10;
-        bool numeric = a.size() >= 5 && !a[1].quoted;
-        try {
-            (void)std::stod(a[1].text);
-        } catch (...) {
-            numeric = false;
-        }
-        if (numeric) {
-            from = {float(number(a[1].text, "x1")), float(number(a[2].text, "y1"))};
-            to = {float(number(a[3].text, "x2")), float(number(a[4].text, "y2"))};
-            if (a.size() == 6) steps = whole(a[5].text, "a frame count");
-        } else {
-            need(3, 4);
-            from = centre(target(a[1]));
-            to = {from.x + float(number(a[2].text, "dx")), from.y + float(number(a[3].text, "dy"))};
+        // An object of that name is the target, whatever its name looks like.
+        Object* start = a.size() <= 5 ? find(a[1]) : nullptr;
+        if (start || a.size() == 4) {
+            from = centre(start ? start : target(a[1]));
+            to = {from.x + coordinate(a[2].text, "dx"), from.y + coordinate(a[3].text, "dy")};
             if (a.size() == 5) steps = whole(a[4].text, "a frame count");
+        } else {
+            need(4, 5);
+            from = {coordinate(a[1].text, "x1"), coordinate(a[2].text, "y1")};
+            to = {coordinate(a[3].text, "x2"), coordinate(a[4].text, "y2")};
+            if (a.size() == 6) steps = whole(a[5].text, "a frame count");
         }
         if (steps < 1) usage("a drag takes at least one frame");
         next_.pointer = from;
@@ -211,7 +245,7 @@ void Runner::command(const std::vector<Token>& a) {
         frame();
     } else if (c == "touches") {
         need(1, 1);
-        touches_ = int(whole(a[1].text, "a finger count"));
+        touches_ = int(whole(a[1].text, "a finger count", 10));
     } else if (c == "key") {
         need(1, 1);
         next_.keysDown.push_back(a[1].text == "Space" ? "space" : a[1].text);
@@ -223,12 +257,12 @@ void Runner::command(const std::vector<Token>& a) {
         frame();
     } else if (c == "erase") {
         need(1, 1);
-        next_.backspaces = int(whole(a[1].text, "a count"));
+        next_.backspaces = int(whole(a[1].text, "a count", 1e6));
         frame();
     } else if (c == "store") {
         need(3, 3);
         SettingsStore& s = hooks_.rawStore();
-        if (a[1].text == "int") s.setInt(a[2].text, int(number(a[3].text, "an integer")));
+        if (a[1].text == "int") s.setInt(a[2].text, integer(a[3].text));
         else if (a[1].text == "text") s.setText(a[2].text, a[3].text);
         else usage("store takes int or text");
     } else if (c == "restart") {
@@ -279,8 +313,8 @@ void Runner::expect(const std::vector<Token>& a) {
             std::string v = s.getText(a[2].text);
             if (v != a[3].text) fail("store " + a[2].text + " \"" + a[3].text + "\"", "\"" + v + "\"");
         } else {
-            int v = s.getInt(a[2].text);
-            if (v != int(number(a[3].text, "an integer"))) fail("store " + a[2].text + " " + a[3].text, std::to_string(v));
+            std::int64_t v = s.getInt(a[2].text);
+            if (v != integer(a[3].text)) fail("store " + a[2].text + " " + a[3].text, std::to_string(v));
         }
     } else if (what == "picture") {
         need(2, 2);
@@ -295,11 +329,11 @@ void Runner::expect(const std::vector<Token>& a) {
     } else if (what == "rotation") {
         need(4, 4);
         Vec3 r = target(a[2])->worldRotation().eulerDegrees();
-        float want[3] = {float(number(a[3].text, "x")), float(number(a[4].text, "y")), float(number(a[5].text, "z"))};
+        float want[3] = {coordinate(a[3].text, "x"), coordinate(a[4].text, "y"), coordinate(a[5].text, "z")};
         float seen[3] = {r.x, r.y, r.z};
         for (int i = 0; i < 3; ++i)
             if (angleDifference(want[i], seen[i]) > 0.01f)
-                fail("rotation " + a[3].text + " " + a[4].text + " " + a[5].text, vec(r).dump());
+                fail("rotation " + a[3].text + " " + a[4].text + " " + a[5].text, dumped(vec(r)));
     } else if (what == "position") {
         need(3, 4);
         Vec3 p = target(a[2])->worldPosition();
@@ -309,7 +343,7 @@ void Runner::expect(const std::vector<Token>& a) {
             want.push_back(number(a[5].text, "z"));
             seen.push_back(p.z);
         }
-        if (!same(seen, want, 0.001)) fail("position " + want.dump(), seen.dump());
+        if (!same(seen, want, 0.001)) fail("position " + dumped(want), dumped(seen));
     } else if (what == "value") {
         need(2, 2);
         const auto* read = engine_.registry().findValue(a[2].text);
@@ -384,7 +418,7 @@ void Runner::dump(Object* root) {
             if (const ComponentType* t = s.typeOf(comp)) {
                 comps.push_back(t->name);
                 auto f = nlohmann::ordered_json::object();
-                for (const auto& [name, info] : t->fields) f[name] = nlohmann::ordered_json::parse(info.get(*comp).dump());
+                for (const auto& [name, info] : t->fields) f[name] = nlohmann::ordered_json::parse(dumped(info.get(*comp)));
                 fields[t->name] = f;
             }
         j["components"] = comps;
@@ -396,7 +430,7 @@ void Runner::dump(Object* root) {
         } else {
             j["binds"] = nullptr;
         }
-        std::cout << j.dump() << "\n";
+        std::cout << dumped(j) << "\n";
     });
     std::cout.flush();
 }

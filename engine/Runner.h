@@ -34,7 +34,8 @@ private:
     void expect(const std::vector<Token>& args);
     void frame();
     void frames(long long n);
-    Object* target(const Token& t);
+    Object* find(const Token& t);    // the object a TARGET names, or none
+    Object* target(const Token& t);  // the same; none is a failed expectation
     Vec2 centre(Object* o);
     void dump(Object* root);
     static std::vector<Token> split(const std::string& line, int lineNo);

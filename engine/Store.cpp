@@ -14,15 +14,49 @@ namespace esma {
 
 namespace {
 
+// How long a launch waits for another process's lock, and how long a tap may.
+constexpr int kOpenWaitMs = 250, kWriteWaitMs = 40, kFailingWriteWaitMs = 10;
+
+// A code of our own for a database that holds tables that are not the app's.
+constexpr int kForeign = -1;
+
+const char* const kSidecars[] = {"-wal", "-journal", "-shm"};
+
 bool exec(sqlite3* db, const char* sql, std::string& why) {
     char* err = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &err) == SQLITE_OK) return true;
+    int rc = sqlite3_exec(db, sql, nullptr, nullptr, &err);
+    if (rc == SQLITE_OK) return true;
     why = err ? err : sqlite3_errmsg(db);
     sqlite3_free(err);
     return false;
 }
 
-// Creates each missing directory of the path for the user alone.
+// Codes that say the file is not a store of ours, whenever it is opened; every other code
+// (busy, locked, read-only, full, I/O, permissions, memory) may pass.
+bool notOurs(int code) {
+    switch (code & 0xff) {
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT:
+        case SQLITE_ERROR:  // a table of that name with other columns
+        case SQLITE_FORMAT:
+        case SQLITE_MISMATCH:
+        case SQLITE_SCHEMA:
+            return true;
+        default:
+            return code == kForeign;
+    }
+}
+
+// A file that is not ours may still be a database: give it nothing to run as we read it.
+void refuseForeignCode(sqlite3* db) {
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+}
+
+// Creates each missing directory of the path for the user alone; false when the last cannot
+// be written.
 bool makeDirectories(const std::string& dir, std::string& why) {
     for (size_t at = 1; at <= dir.size(); ++at) {
         if (at != dir.size() && dir[at] != '/') continue;
@@ -39,11 +73,120 @@ bool makeDirectories(const std::string& dir, std::string& why) {
     return true;
 }
 
+bool exists(const std::string& path) {
+    struct stat st;
+    return lstat(path.c_str(), &st) == 0;
+}
+
+// The file and its journals must be plain files of their own: a link could point anywhere.
+bool plainFiles(const std::string& path, std::string& why) {
+    for (std::string p : {path, path + kSidecars[0], path + kSidecars[1], path + kSidecars[2]}) {
+        struct stat st;
+        if (lstat(p.c_str(), &st) != 0) continue;
+        if (!S_ISREG(st.st_mode)) {
+            why = p + (S_ISLNK(st.st_mode) ? " is a symbolic link" : " is not a plain file");
+            return false;
+        }
+    }
+    return true;
+}
+
+// Private to the user, whoever made the file first; a file that cannot be opened for
+// writing is left to the open to report.
+void makePrivate(const std::string& path, bool create) {
+    for (std::string p : {path, path + kSidecars[0], path + kSidecars[1], path + kSidecars[2]}) {
+        int flags = O_RDWR | O_NOFOLLOW | O_CLOEXEC | (create && p == path ? O_CREAT : 0);
+        int fd = ::open(p.c_str(), flags, 0600);
+        if (fd < 0) continue;
+        struct stat st;
+        if (fstat(fd, &st) == 0 && (st.st_mode & 077)) fchmod(fd, st.st_mode & 0700);
+        ::close(fd);
+    }
+}
+
 std::string stamp() {
     std::time_t now = std::time(nullptr);
     char buf[32];
     std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", std::localtime(&now));
     return buf;
+}
+
+// Gives `from` the name `to` only if no file has it: a link, then the old name removed.
+// Where links are not offered, a rename after a look.
+bool moveWithoutReplacing(const std::string& from, const std::string& to) {
+    if (link(from.c_str(), to.c_str()) == 0) {
+        if (unlink(from.c_str()) == 0) return true;
+        unlink(to.c_str());  // the file is still where it was: take the second name back
+        return false;
+    }
+    if (errno == EEXIST) return false;
+    return !exists(to) && std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+// Sets the file and its journals aside under a name no file has had. Returns that name.
+bool setAside(const std::string& path, std::string& aside, std::string& why) {
+    const std::string base = path + ".unreadable-" + stamp();
+    for (int n = 0; n < 1000; ++n) {
+        aside = n == 0 ? base : base + "-" + std::to_string(n);
+        bool taken = exists(aside);
+        for (const char* s : kSidecars) taken = taken || exists(aside + s);
+        if (taken) continue;
+        if (!moveWithoutReplacing(path, aside)) {
+            if (exists(aside)) continue;  // somebody took the name in between
+            why = std::strerror(errno);
+            return false;
+        }
+        for (const char* s : kSidecars)
+            if (exists(path + s)) moveWithoutReplacing(path + s, aside + s);
+        return true;
+    }
+    why = "no free name beside it";
+    return false;
+}
+
+std::string columnText(sqlite3_stmt* st, int column) {
+    auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, column));
+    return text ? std::string(text, size_t(sqlite3_column_bytes(st, column))) : std::string();
+}
+
+// The rows of our table, by length, so that a NUL inside a key or a text is kept.
+int readRows(sqlite3* db, std::map<std::string, std::variant<std::int64_t, std::string>>& rows) {
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(db, "SELECT key, value FROM settings", -1, &st, nullptr);
+    if (rc != SQLITE_OK) return rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        int type = sqlite3_column_type(st, 1);
+        if (sqlite3_column_type(st, 0) == SQLITE_NULL || type == SQLITE_NULL) continue;
+        std::string key = columnText(st, 0);
+        if (type == SQLITE_INTEGER) rows[key] = std::int64_t(sqlite3_column_int64(st, 1));
+        else rows[key] = columnText(st, 1);
+    }
+    sqlite3_finalize(st);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+// Our file has the one table and nothing else. Looked at before anything is written, so
+// somebody else's database is set aside untouched. `has` says whether the table is there.
+int checkTables(sqlite3* db, bool& has, std::string& why) {
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(db, "SELECT name FROM sqlite_schema WHERE type = 'table'", -1, &st, nullptr);
+    if (rc != SQLITE_OK) {
+        why = sqlite3_errmsg(db);
+        return rc;
+    }
+    has = false;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        if (columnText(st, 0) == "settings") {
+            has = true;
+            continue;
+        }
+        sqlite3_finalize(st);
+        why = "it holds tables that are not the app's";
+        return kForeign;
+    }
+    if (rc != SQLITE_DONE) why = sqlite3_errmsg(db);
+    sqlite3_finalize(st);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
 }  // namespace
@@ -54,109 +197,132 @@ std::string Store::defaultDirectory() {
     return ".esma";
 }
 
-std::unique_ptr<Store> Store::inMemory() { return std::unique_ptr<Store>(new Store()); }
-
-std::unique_ptr<Store> Store::open(const std::string& dir, std::ostream& messages) {
-    auto store = inMemory();
-    store->messages_ = &messages;
-    std::string why;
-    if (!makeDirectories(dir, why)) {
-        messages << "esma: cannot keep settings in " << dir << " (" << why
-                 << "); this run keeps them in memory only.\n";
-        return store;
-    }
-    const std::string path = dir + "/settings.db";
-    if (store->attach(path, why)) return store;
-
-    // Not ours, or damaged: keep it for whoever wants to look, and start afresh.
-    const std::string aside = path + ".unreadable-" + stamp();
-    std::rename(path.c_str(), aside.c_str());
-    std::rename((path + "-wal").c_str(), (aside + "-wal").c_str());
-    std::remove((path + "-shm").c_str());
-    messages << "esma: the settings file " << path << " could not be read (" << why << "); it was moved to "
-             << aside << " and the app starts with fresh settings.\n";
-    store->values_.clear();
-    if (!store->attach(path, why))
-        messages << "esma: cannot keep settings in " << path << " (" << why << "); this run keeps them in memory only.\n";
+std::unique_ptr<Store> Store::inMemory() {
+    auto store = std::unique_ptr<Store>(new Store());
+    store->keepsNothingByDesign_ = true;
     return store;
 }
 
-bool Store::attach(const std::string& path, std::string& why) {
-    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        why = std::strerror(errno);
-        return false;
+std::unique_ptr<Store> Store::open(const std::string& dir, std::ostream& messages) {
+    auto store = std::unique_ptr<Store>(new Store());
+    store->messages_ = &messages;
+    store->start(dir);
+    return store;
+}
+
+void Store::start(const std::string& dir) {
+    std::ostream& say = *messages_;
+    const std::string path = dir + "/settings.db";
+    std::string why;
+    const bool dirWritable = makeDirectories(dir, why);
+    std::string dirWhy = why;
+    auto memoryOnly = [&](const std::string& where, const std::string& reason) {
+        condition_ = Condition::MemoryOnly;
+        path_.clear();
+        say << "esma: cannot keep settings in " << where << " (" << reason << "); this run keeps them in memory only.\n";
+    };
+    if (!plainFiles(path, why)) return memoryOnly(path, why);
+    if (!dirWritable && !exists(path)) return memoryOnly(dir, dirWhy);
+    path_ = path;
+    makePrivate(path, dirWritable);
+
+    int rc = connect(dirWritable, kOpenWaitMs, why);
+    if (rc == SQLITE_OK && writable_) return;
+    if (rc == SQLITE_OK || !notOurs(rc)) {
+        // Not now: read what can be read, leave the file as it is, try again at each write.
+        std::string reason = !dirWritable ? dirWhy : rc == SQLITE_OK ? "it is read-only" : why;
+        if (rc != SQLITE_OK) connect(false, kOpenWaitMs, why);
+        condition_ = Condition::NotNow;
+        say << "esma: the settings file " << path << " cannot be written now (" << reason
+            << "); it is left as it is, and changes are kept in memory until they can be saved.\n";
+        return;
     }
-    ::close(fd);
+    if (!dirWritable) return memoryOnly(path, why + ", and it cannot be moved aside");
+
+    // Not ours, or damaged: keep it for whoever wants to look, and start afresh.
+    std::string aside, moveWhy;
+    if (!setAside(path, aside, moveWhy)) return memoryOnly(path, why + "; moving it aside failed: " + moveWhy);
+    values_.clear();
+    makePrivate(path, true);
+    if (connect(true, kOpenWaitMs, moveWhy) != SQLITE_OK || !writable_) {
+        disconnect();
+        condition_ = Condition::NotNow;
+    } else {
+        condition_ = Condition::SetAside;
+    }
+    say << "esma: the settings file " << path << " could not be read (" << why << "); it was moved to " << aside
+        << " and the app starts with fresh settings.\n";
+}
+
+// Opens the file, checks that it is ours and reads it. Writable, it also makes it a WAL
+// store with our table; a file that turns out read-only is read as such (writable_ says).
+int Store::connect(bool writable, int waitMs, std::string& why) {
+    disconnect();
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    int flags = (writable ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY) | SQLITE_OPEN_NOFOLLOW;
+    int rc = sqlite3_open_v2(path_.c_str(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
         why = db ? sqlite3_errmsg(db) : "out of memory";
         sqlite3_close(db);
-        return false;
+        return rc;
     }
-    sqlite3_busy_timeout(db, 2000);
+    refuseForeignCode(db);
+    sqlite3_busy_timeout(db, waitMs);
+    writable = writable && sqlite3_db_readonly(db, "main") == 0;
 
-    // Our file has the one table and nothing else. Look before writing anything: somebody
-    // else's database is set aside untouched.
-    bool ok = true;
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT name FROM sqlite_schema WHERE type = 'table'", -1, &st, nullptr) != SQLITE_OK) {
-        ok = false;
+    bool hasTable = false;
+    Rows rows;
+    rc = checkTables(db, hasTable, why);
+    if (rc == SQLITE_OK && writable && !exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", why))
+        rc = sqlite3_errcode(db);
+    if (rc == SQLITE_OK && writable && !hasTable &&
+        !exec(db, "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;", why))
+        rc = sqlite3_errcode(db);
+    if (rc == SQLITE_OK && (hasTable || writable) && (rc = readRows(db, rows)) != SQLITE_OK) why = sqlite3_errmsg(db);
+    if (rc == SQLITE_OK && writable &&
+        (rc = sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO settings (key, value) VALUES (?1, ?2)", -1, &upsert_,
+                                 nullptr)) != SQLITE_OK)
         why = sqlite3_errmsg(db);
-    }
-    int rc = SQLITE_DONE;
-    while (ok && (rc = sqlite3_step(st)) == SQLITE_ROW)
-        if (std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) != "settings") {
-            ok = false;
-            why = "it holds tables that are not the app's";
-        }
-    if (ok && rc != SQLITE_DONE) {
-        ok = false;
-        why = sqlite3_errmsg(db);
-    }
-    sqlite3_finalize(st);
-    ok = ok && exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", why) &&
-         exec(db, "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;", why);
-    if (ok && sqlite3_prepare_v2(db, "SELECT key, value FROM settings", -1, &st, nullptr) == SQLITE_OK) {
-        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-            std::string key = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-            if (sqlite3_column_type(st, 1) == SQLITE_INTEGER) values_[key] = sqlite3_column_int(st, 1);
-            else values_[key] = std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)) ?: "");
-        }
-        if (rc != SQLITE_DONE) {
-            ok = false;
-            why = sqlite3_errmsg(db);
-        }
-        sqlite3_finalize(st);
-    } else if (ok) {
-        ok = false;
-        why = sqlite3_errmsg(db);
-    }
-    if (ok && sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO settings (key, value) VALUES (?1, ?2)", -1, &upsert_,
-                                 nullptr) != SQLITE_OK) {
-        ok = false;
-        why = sqlite3_errmsg(db);
-    }
-    if (!ok) {
+    if (rc != SQLITE_OK) {
         sqlite3_finalize(upsert_);
         upsert_ = nullptr;
         sqlite3_close(db);
-        values_.clear();
-        return false;
+        return rc;
     }
     db_ = db;
-    return true;
+    writable_ = writable;
+    adopt(rows);
+    return SQLITE_OK;
 }
 
-Store::~Store() {
+// What is on disk, but for what this run changed and could not save yet.
+void Store::adopt(const Rows& rows) {
+    for (const auto& [key, value] : rows)
+        if (!pending_.count(key)) values_[key] = value;
+}
+
+void Store::disconnect() {
     sqlite3_finalize(upsert_);
+    upsert_ = nullptr;
     sqlite3_close(db_);
+    db_ = nullptr;
+    writable_ = false;
 }
 
-int Store::getInt(const std::string& key) const {
+// A store that could not be written: try once more, without waiting long.
+bool Store::reconnect() {
+    std::string why;
+    if (connect(true, kFailingWriteWaitMs, why) == SQLITE_OK && writable_) return true;
+    disconnect();
+    return false;
+}
+
+Store::~Store() { disconnect(); }
+
+std::int64_t Store::getInt(const std::string& key) const {
     auto it = values_.find(key);
     if (it == values_.end()) return 0;
-    const int* v = std::get_if<int>(&it->second);
+    const std::int64_t* v = std::get_if<std::int64_t>(&it->second);
     return v ? *v : 0;
 }
 
@@ -167,27 +333,49 @@ std::string Store::getText(const std::string& key) const {
     return v ? *v : std::string();
 }
 
-void Store::setInt(const std::string& key, int value) { write(key, value); }
+bool Store::setInt(const std::string& key, std::int64_t value) { return write(key, value); }
 
-void Store::setText(const std::string& key, const std::string& value) { write(key, value); }
+bool Store::setText(const std::string& key, const std::string& value) { return write(key, value); }
 
-void Store::write(const std::string& key, const Value& value) {
+bool Store::write(const std::string& key, const Value& value) {
     values_[key] = value;
-    if (!upsert_) return;
-    sqlite3_bind_text(upsert_, 1, key.data(), int(key.size()), SQLITE_TRANSIENT);
-    if (const int* i = std::get_if<int>(&value)) sqlite3_bind_int(upsert_, 2, *i);
-    else {
-        const auto& s = std::get<std::string>(value);
-        sqlite3_bind_text(upsert_, 2, s.data(), int(s.size()), SQLITE_TRANSIENT);
+    if (path_.empty()) return keepsNothingByDesign_;
+    pending_.insert(key);
+    return flush();
+}
+
+// Everything not yet on disk, in one transaction: this write and those that failed before.
+bool Store::flush() {
+    if (!persistent() && !reconnect()) return false;
+    sqlite3_busy_timeout(db_, failing_ ? kFailingWriteWaitMs : kWriteWaitMs);
+    std::string why;
+    bool ok = exec(db_, "BEGIN IMMEDIATE", why);
+    for (auto it = pending_.begin(); ok && it != pending_.end(); ++it) {
+        const Value& value = values_[*it];
+        sqlite3_bind_text(upsert_, 1, it->data(), int(it->size()), SQLITE_TRANSIENT);
+        if (const std::int64_t* i = std::get_if<std::int64_t>(&value)) sqlite3_bind_int64(upsert_, 2, *i);
+        else {
+            const auto& s = std::get<std::string>(value);
+            sqlite3_bind_text(upsert_, 2, s.data(), int(s.size()), SQLITE_TRANSIENT);
+        }
+        ok = sqlite3_step(upsert_) == SQLITE_DONE;
+        if (!ok) why = sqlite3_errmsg(db_);
+        sqlite3_reset(upsert_);
+        sqlite3_clear_bindings(upsert_);
     }
-    int rc = sqlite3_step(upsert_);
-    sqlite3_reset(upsert_);
-    sqlite3_clear_bindings(upsert_);
-    if (rc != SQLITE_DONE && !writeFailed_ && messages_) {
-        writeFailed_ = true;
-        *messages_ << "esma: a setting could not be saved (" << sqlite3_errmsg(db_)
-                   << "); changes from now on may be lost when the app closes.\n";
+    ok = ok && exec(db_, "COMMIT", why);
+    if (!ok) {
+        std::string ignored;
+        if (!sqlite3_get_autocommit(db_)) exec(db_, "ROLLBACK", ignored);
+        if (!failing_ && messages_)
+            *messages_ << "esma: a setting could not be saved (" << why
+                       << "); it is kept in memory and saved with the next change that can be.\n";
+        failing_ = true;
+        return false;
     }
+    pending_.clear();
+    failing_ = false;
+    return true;
 }
 
 }  // namespace esma

@@ -1,10 +1,17 @@
 #pragma once
 // The settings store on SQLite: one table of key → integer or text. Reads come from a copy
 // in memory; every write goes through to the file before the call returns (WAL, full sync).
+//
+// A file that SQLite cannot read as ours (not a database, damaged, somebody else's tables)
+// is set aside under a name of its own and a fresh store started. Anything that may pass (a
+// lock held by another process, a read-only file or folder, a full disk) leaves the file
+// where it is: the store runs on what it could read, holds changes in memory and tries
+// them again at every later write.
 
 #include <map>
 #include <memory>
 #include <ostream>
+#include <set>
 #include <string>
 #include <variant>
 
@@ -17,32 +24,56 @@ namespace esma {
 
 class Store : public SettingsStore {
 public:
-    // The store in dir/settings.db, made private to the user. A file that is not a store of
-    // ours is moved aside and a new one started; a directory that cannot be written gives a
-    // store in memory. Either is said once on `messages`.
+    // What the open found, for the app to tell the user.
+    enum class Condition {
+        Kept,        // read and writable
+        SetAside,    // the old file was not ours or damaged: kept beside, a fresh store started
+        NotNow,      // the file stays as it is; this run reads what it could and saves when it can
+        MemoryOnly,  // nothing can be kept this run (no folder, or a file we refuse to follow)
+    };
+
+    // The store in dir/settings.db, made private to the user. Whatever is not as it should
+    // be is said once on `messages`.
     static std::unique_ptr<Store> open(const std::string& dir, std::ostream& messages);
+    // A store that keeps nothing by design: every write is as kept as it will be.
     static std::unique_ptr<Store> inMemory();
     ~Store() override;
 
-    int getInt(const std::string& key) const override;
-    void setInt(const std::string& key, int value) override;
+    std::int64_t getInt(const std::string& key) const override;
+    bool setInt(const std::string& key, std::int64_t value) override;
     std::string getText(const std::string& key) const override;
-    void setText(const std::string& key, const std::string& value) override;
+    bool setText(const std::string& key, const std::string& value) override;
 
-    bool persistent() const { return db_ != nullptr; }
+    // Writes reach the disk now.
+    bool persistent() const { return db_ != nullptr && writable_; }
+    Condition condition() const { return condition_; }
+    // Every write so far is on disk.
+    bool saved() const { return pending_.empty(); }
     static std::string defaultDirectory();  // $XDG_DATA_HOME/esma, else ~/.local/share/esma
 
 private:
-    using Value = std::variant<int, std::string>;
+    using Value = std::variant<std::int64_t, std::string>;
+    using Rows = std::map<std::string, Value>;
     Store() = default;
-    bool attach(const std::string& path, std::string& why);
-    void write(const std::string& key, const Value& value);
 
-    std::map<std::string, Value> values_;
+    void start(const std::string& dir);
+    int connect(bool writable, int waitMs, std::string& why);
+    bool reconnect();
+    void disconnect();
+    bool flush();
+    bool write(const std::string& key, const Value& value);
+    void adopt(const Rows& rows);
+
+    Rows values_;
+    std::set<std::string> pending_;  // written this run, not yet on disk
+    std::string path_;               // empty: nothing goes to disk
+    bool keepsNothingByDesign_ = false;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
+    bool writable_ = false;
+    bool failing_ = false;
+    Condition condition_ = Condition::Kept;
     std::ostream* messages_ = nullptr;
-    bool writeFailed_ = false;
 };
 
 }  // namespace esma

@@ -45,7 +45,12 @@ void EsmaSecmeKodu::secimtamam() {
         return;
     }
     HedefSayi = host().inputText(GirisKutusu);
-    if (!parseDecimal(HedefSayi, sayi)) return;
+    int typed = 0;
+    if (!parseDecimal(HedefSayi, typed) || typed < 0 || typed > kMostTarget) {
+        host().setRotation(uyari, kShown);
+        return;
+    }
+    sayi = typed;
     SettingsStore& store = host().store();
     std::string slot = store.getText("slot");
     for (const auto& r : kRecords)

@@ -29,6 +29,9 @@ public:
     std::string HedefSayi;
     int sayi = 0;
     Object* unlem = nullptr;
+    Object* uyari = nullptr;  // says what a target may be, when the one typed is not
+
+    static constexpr int kMostTarget = 1000000;
 };
 
 }  // namespace esma

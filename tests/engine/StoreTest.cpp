@@ -13,13 +13,15 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/support/FaultVfs.h"
+
 namespace esma {
 namespace {
 
 namespace fs = std::filesystem;
 
 class StoreTest : public ::testing::Test {
-protected:
+public:
     void SetUp() override {
         char tmpl[] = "/tmp/esma-store-XXXXXX";
         dir_ = mkdtemp(tmpl);
@@ -35,9 +37,27 @@ protected:
         return out;
     }
 
+    std::string contents(const std::string& path) const {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    // Runs SQL on the settings file through a connection of the test's own, as another
+    // program would.
+    sqlite3* otherConnection(const char* sql) {
+        fs::create_directories(data_);
+        sqlite3* db = nullptr;
+        sqlite3_open((data_ + "/settings.db").c_str(), &db);
+        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        return db;
+    }
+
     std::string dir_, data_;
     std::ostringstream messages_;
+    esma::testing::Faults& faults_ = esma::testing::faultVfs();
 };
+
+constexpr const char* kOurTable = "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;";
 
 TEST_F(StoreTest, KeysNeverWrittenReadAsZeroOrEmpty) {
     auto s = open();
@@ -172,6 +192,165 @@ TEST_F(StoreTest, AKillRightAfterAWriteLosesNothing) {
     std::string caption = s->getText("Esma1");
     EXPECT_TRUE(caption == "tap " + std::to_string(count) || caption == "tap " + std::to_string(count - 1)) << caption;
     EXPECT_EQ(messages_.str(), "");
+}
+
+// Values are read back as they were written: all 64 bits, every byte of a key or a text, and
+// rows another program left without a key or a value are passed over.
+TEST_F(StoreTest, ValuesReadBackExactlyAndEmptyRowsAreSkipped) {
+    sqlite3_close(otherConnection("CREATE TABLE settings (key TEXT PRIMARY KEY, value);"
+                        "INSERT INTO settings VALUES (NULL, 5), ('Bos', NULL), ('Lang', 2),"
+                        " ('Big', 4294967298), (CAST('Lang' || char(0) || 'z' AS TEXT), 7),"
+                        " ('Altyazi1', 'Y' || char(0) || 'a'), ('Min', -9223372036854775808);"));
+    auto s = open();
+    EXPECT_EQ(s->condition(), Store::Condition::Kept) << messages_.str();
+    EXPECT_EQ(s->getInt("Lang"), 2) << "a key with a NUL is a key of its own";
+    EXPECT_EQ(s->getInt(std::string("Lang\0z", 6)), 7);
+    EXPECT_EQ(s->getInt("Big"), 4294967298);
+    EXPECT_EQ(s->getInt("Min"), INT64_MIN);
+    EXPECT_EQ(s->getText("Altyazi1"), std::string("Y\0a", 3));
+    EXPECT_EQ(s->getText("Bos"), "");
+    EXPECT_TRUE(s->setInt("Big", INT64_MAX));
+    s.reset();
+    EXPECT_EQ(open()->getInt("Big"), INT64_MAX);
+}
+
+// What may pass leaves the file where it is, with what could be read; the change made
+// meanwhile is held and saved by the first write that can be.
+struct Passing {
+    const char* what;
+    std::function<void(StoreTest&, sqlite3*& holder)> begin;
+    std::function<void(StoreTest&, sqlite3*& holder)> end;
+    bool readsAtOpen;  // the values on disk can be read while it lasts
+};
+
+class PassingFaultTest : public StoreTest, public ::testing::WithParamInterface<Passing> {};
+
+TEST_P(PassingFaultTest, KeepsTheFileAndSavesWhenItCan) {
+    {
+        auto s = open();
+        s->setInt("Lang", 3);
+        s->setInt("Carisayi1", 40);
+    }
+    sqlite3* holder = nullptr;
+    GetParam().begin(*this, holder);
+    const std::string before = contents(data_ + "/settings.db");
+
+    auto s = open();
+    EXPECT_FALSE(s->setInt("Carisayi1", 41)) << "a write that is not on disk says so";
+    EXPECT_EQ(s->getInt("Carisayi1"), 41) << "and is still read back";
+    EXPECT_FALSE(s->saved());
+    if (GetParam().readsAtOpen) {
+        EXPECT_EQ(s->getInt("Lang"), 3);
+    }
+    EXPECT_EQ(contents(data_ + "/settings.db"), before) << "the file is left as it is";
+    EXPECT_TRUE(setAside().empty());
+    EXPECT_NE(messages_.str(), "");
+
+    GetParam().end(*this, holder);
+    EXPECT_TRUE(s->setInt("Carisayi2", 1));
+    EXPECT_TRUE(s->saved());
+    EXPECT_EQ(s->getInt("Lang"), 3) << "what is on disk is read once it can be";
+    s.reset();
+    auto again = open();
+    EXPECT_EQ(again->condition(), Store::Condition::Kept);
+    EXPECT_EQ(again->getInt("Carisayi1"), 41) << "the change held in memory was saved with the next";
+    EXPECT_EQ(again->getInt("Carisayi2"), 1);
+    EXPECT_EQ(again->getInt("Lang"), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, PassingFaultTest,
+    ::testing::Values(
+        Passing{"diskFull", [](StoreTest&, sqlite3*&) { esma::testing::faultVfs().diskFull = true; },
+                [](StoreTest&, sqlite3*&) { esma::testing::faultVfs().diskFull = false; }, true},
+        Passing{"readOnly", [](StoreTest&, sqlite3*&) { esma::testing::faultVfs().readOnly = true; },
+                [](StoreTest&, sqlite3*&) { esma::testing::faultVfs().readOnly = false; }, true},
+        // In WAL mode another writer still lets us read.
+        Passing{"writerHoldsTheLock", [](StoreTest& t, sqlite3*& h) { h = t.otherConnection("BEGIN IMMEDIATE;"); },
+                [](StoreTest&, sqlite3*& h) {
+                    sqlite3_exec(h, "COMMIT;", nullptr, nullptr, nullptr);
+                    sqlite3_close(h);
+                }, true},
+        // A rollback journal held exclusively by another program shuts out even readers.
+        Passing{"exclusiveRollbackLock",
+                [](StoreTest& t, sqlite3*& h) {
+                    h = t.otherConnection("PRAGMA journal_mode=DELETE; BEGIN EXCLUSIVE;"
+                                          " INSERT OR REPLACE INTO settings VALUES ('Other', 1);");
+                },
+                [](StoreTest&, sqlite3*& h) {
+                    sqlite3_exec(h, "COMMIT;", nullptr, nullptr, nullptr);
+                    sqlite3_close(h);
+                }, false}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// A full disk at every launch must never cost the user the file: it stays, and nothing empty
+// is set aside in its place.
+TEST_F(StoreTest, AFullDiskAtLaunchAfterLaunchSetsNothingAside) {
+    open()->setInt("Lang", 2);
+    faults_.diskFull = true;
+    for (int launch = 0; launch < 3; ++launch) {
+        auto s = open();
+        EXPECT_EQ(s->getInt("Lang"), 2);
+        s->setInt("FirstLaunch", 1);
+    }
+    faults_.diskFull = false;
+    EXPECT_TRUE(setAside().empty());
+    EXPECT_EQ(open()->getInt("Lang"), 2);
+}
+
+// Two damaged files in the same second: each is kept under a name of its own.
+TEST_F(StoreTest, SetAsideFilesNeverReplaceEachOther) {
+    fs::create_directories(data_);
+    for (const char* text : {"first damage", "second damage", "third damage"}) {
+        std::ofstream(data_ + "/settings.db") << text;
+        open();
+    }
+    auto aside = setAside();
+    ASSERT_EQ(aside.size(), 3u);
+    std::set<std::string> kept;
+    for (const auto& p : aside) kept.insert(contents(p));
+    EXPECT_EQ(kept, (std::set<std::string>{"first damage", "second damage", "third damage"}));
+}
+
+TEST_F(StoreTest, ASymlinkedFileIsRefusedNotFollowed) {
+    fs::create_directories(data_);
+    fs::create_symlink(dir_ + "/elsewhere.db", data_ + "/settings.db");
+    auto s = open();
+    EXPECT_EQ(s->condition(), Store::Condition::MemoryOnly);
+    EXPECT_FALSE(s->setInt("Lang", 1));
+    EXPECT_FALSE(fs::exists(dir_ + "/elsewhere.db")) << "nothing is made where the link points";
+    EXPECT_NE(messages_.str().find("symbolic link"), std::string::npos) << messages_.str();
+}
+
+TEST_F(StoreTest, AFileOthersCouldReadIsMadePrivate) {
+    sqlite3_close(otherConnection(kOurTable));
+    fs::permissions(data_ + "/settings.db", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                                 fs::perms::others_read);
+    open()->setInt("Lang", 1);
+    EXPECT_EQ(fs::status(data_ + "/settings.db").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+}
+
+// A trigger in somebody's copy of our table must not run when we write.
+TEST_F(StoreTest, TriggersInTheFileDoNotRun) {
+    sqlite3_close(otherConnection((std::string(kOurTable) +
+                         "CREATE TRIGGER t AFTER INSERT ON settings BEGIN INSERT OR REPLACE INTO settings VALUES ('x', 1); END;"
+                         "CREATE VIEW v AS SELECT * FROM settings;")
+                            .c_str()));
+    auto s = open();
+    EXPECT_TRUE(s->setInt("Lang", 1)) << messages_.str();
+    s.reset();
+    EXPECT_EQ(open()->getInt("x"), 0);
+}
+
+TEST_F(StoreTest, AReadOnlyFolderIsReadButNotWritten) {
+    if (geteuid() == 0) GTEST_SKIP() << "root writes wherever it likes";
+    open()->setInt("Lang", 4);
+    fs::permissions(data_, fs::perms::owner_read | fs::perms::owner_exec);
+    auto s = open();
+    EXPECT_EQ(s->getInt("Lang"), 4);
+    EXPECT_FALSE(s->setInt("Lang", 1));
+    fs::permissions(data_, fs::perms::owner_all);
 }
 
 }  // namespace
