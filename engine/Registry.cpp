@@ -1,5 +1,8 @@
 #include "engine/Registry.h"
 
+#include <climits>
+#include <cstdint>
+
 namespace esma::fields {
 
 namespace {
@@ -8,14 +11,25 @@ void expect(bool ok, const char* what) {
 }
 }  // namespace
 
+// Numbers a design gives are held to what an int or a float can take, and far beyond any
+// screen's need; the rest would change their value on the way in.
+constexpr double kMostFloat = 1e9;
+
+float number(const Json& j) {
+    expect(j.is_number(), "a number");
+    double v = j.get<double>();
+    expect(v >= -kMostFloat && v <= kMostFloat, "a number from -1e9 to 1e9");
+    return float(v);
+}
+
 void read(const Json& j, int& v, LoadContext&) {
     expect(j.is_number_integer(), "an integer");
-    v = j.get<int>();
+    expect(j.is_number_unsigned() ? j.get<std::uint64_t>() <= std::uint64_t(INT_MAX)
+                                  : j.get<std::int64_t>() >= INT_MIN && j.get<std::int64_t>() <= INT_MAX,
+           "an integer that fits 32 bits");
+    v = int(j.get<std::int64_t>());
 }
-void read(const Json& j, float& v, LoadContext&) {
-    expect(j.is_number(), "a number");
-    v = j.get<float>();
-}
+void read(const Json& j, float& v, LoadContext&) { v = number(j); }
 void read(const Json& j, bool& v, LoadContext&) {
     expect(j.is_boolean(), "true or false");
     v = j.get<bool>();
@@ -34,11 +48,11 @@ void read(const Json& j, Object*& v, LoadContext& ctx) {
 }
 void read(const Json& j, Color& v, LoadContext&) {
     expect(j.is_array() && (j.size() == 3 || j.size() == 4), "a colour [r, g, b(, a)]");
-    v = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() == 4 ? j[3].get<float>() : 1.0f};
+    v = {number(j[0]), number(j[1]), number(j[2]), j.size() == 4 ? number(j[3]) : 1.0f};
 }
 void read(const Json& j, Vec3& v, LoadContext&) {
     expect(j.is_array() && j.size() == 3, "a vector [x, y, z]");
-    v = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
+    v = {number(j[0]), number(j[1]), number(j[2])};
 }
 void read(const Json& j, std::vector<Object*>& v, LoadContext& ctx) {
     expect(j.is_array(), "a list of object paths");

@@ -32,6 +32,8 @@ public:
 };
 
 namespace fields {
+// A number of a design, as a float in the range every field accepts; throws DesignError.
+float number(const Json& j);
 void read(const Json& j, int& v, LoadContext&);
 void read(const Json& j, float& v, LoadContext&);
 void read(const Json& j, bool& v, LoadContext&);

@@ -1,6 +1,11 @@
 #include "engine/ScreenLoader.h"
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
 #include <set>
+#include <sstream>
 
 #include "host/ScreenHost.h"
 
@@ -13,6 +18,30 @@ const std::set<std::string> kObjectKeys = {"name",   "tag",    "active",      "i
                                            "scale",  "size",   "image",       "sprite",    "label",    "button",
                                            "inputField", "animator", "particles", "sounds", "components", "children",
                                            "use",    "with",   "comment", "repeat"};
+
+// Far beyond what any screen needs, and small enough that no design can exhaust the stack,
+// the memory or the loader's time.
+constexpr int kMostDepth = 64;           // objects inside objects
+constexpr int kMostRepeat = 10000;       // copies one repeat makes
+constexpr size_t kMostObjects = 20000;   // objects on one screen
+constexpr int kMostJsonDepth = 512;      // arrays and objects inside each other, in the text
+constexpr double kMostNumber = 1e9;      // any coordinate, size or rate
+
+// How deeply the JSON nests, without recursion of its own: a hostile design is refused
+// before anything walks it.
+int nesting(const Json& root) {
+    int deepest = 0;
+    std::vector<std::pair<const Json*, int>> stack{{&root, 1}};
+    while (!stack.empty()) {
+        auto [j, depth] = stack.back();
+        stack.pop_back();
+        if (!j->is_structured()) continue;
+        deepest = std::max(deepest, depth);
+        if (depth > kMostJsonDepth) break;
+        for (const Json& child : *j) stack.push_back({&child, depth + 1});
+    }
+    return deepest;
+}
 
 struct PendingComponent {
     Object* object;
@@ -28,6 +57,7 @@ public:
     std::unique_ptr<Screen> run(const std::string& name, const Json& design) {
         screen_ = std::make_unique<Screen>(name);
         if (!design.is_object()) fail("", "a design is a JSON object");
+        if (nesting(design) > kMostJsonDepth) fail("", "nested more than " + std::to_string(kMostJsonDepth) + " deep");
         for (auto it = design.begin(); it != design.end(); ++it)
             if (it.key() != "camera" && it.key() != "templates" && it.key() != "objects" && it.key() != "comment" &&
                 it.key() != "pieces")
@@ -35,14 +65,16 @@ public:
         if (design.contains("pieces")) pieces(design["pieces"]);
         if (design.contains("templates")) {
             if (!design["templates"].is_object()) fail("/templates", "expected templates by name");
-            addTemplates(design["templates"]);
+            addTemplates(design["templates"], "/templates");
         }
+        checkTemplateCycles();
         if (design.contains("camera")) camera(design["camera"]);
         const Json objects = design.value("objects", Json::array());
         if (!objects.is_array()) fail("/objects", "expected a list of objects");
         for (size_t i = 0; i < objects.size(); ++i) {
             std::string at = "/objects/" + std::to_string(i);
-            for (const Json& j : repeated(objects[i], at)) screen_->addRoot(object(j, at, j.value("interface", false)));
+            for (const Json& j : repeated(objects[i], at))
+                screen_->addRoot(object(j, at, flag(j, "interface", at, false), 1));
         }
         for (auto& p : pending_) component(p);
         for (auto& b : binds_) bind(b);
@@ -60,13 +92,52 @@ public:
             Json piece = Json::parse(*text, nullptr, false);
             if (!piece.is_object() || !piece.contains("templates") || !piece["templates"].is_object())
                 fail(at, "Screens/Layouts/" + list[i].get<std::string>() + ".json has no templates");
-            addTemplates(piece["templates"]);
+            if (nesting(piece) > kMostJsonDepth) fail(at, "Screens/Layouts/" + list[i].get<std::string>() + ".json nests too deeply");
+            addTemplates(piece["templates"], at);
         }
     }
 
     // A later template of the same name replaces an earlier one: a screen's own win over its pieces'.
-    void addTemplates(const Json& byName) {
-        for (auto it = byName.begin(); it != byName.end(); ++it) templates_[it.key()] = it.value();
+    void addTemplates(const Json& byName, const std::string& at) {
+        for (auto it = byName.begin(); it != byName.end(); ++it) {
+            if (!it->is_object()) fail(at + "/" + it.key(), "a template is an object");
+            templates_[it.key()] = it.value();
+            templateAt_[it.key()] = at + "/" + it.key();
+        }
+    }
+
+    // The templates each template uses, wherever in it: a template that comes back to itself
+    // would make objects without end.
+    void checkTemplateCycles() {
+        std::map<std::string, std::set<std::string>> uses;
+        for (auto it = templates_.begin(); it != templates_.end(); ++it) {
+            std::vector<const Json*> stack{&it.value()};
+            while (!stack.empty()) {
+                const Json* j = stack.back();
+                stack.pop_back();
+                if (j->is_object() && j->contains("use") && (*j)["use"].is_string())
+                    uses[it.key()].insert((*j)["use"].get<std::string>());
+                if (j->is_structured())
+                    for (const Json& c : *j) stack.push_back(&c);
+            }
+        }
+        std::map<std::string, int> state;  // 1 on the current path, 2 done
+        std::vector<std::string> path;
+        std::function<void(const std::string&)> visit = [&](const std::string& name) {
+            if (state[name] == 2 || !templates_.contains(name)) return;
+            path.push_back(name);
+            if (state[name] == 1) {
+                std::string cycle;
+                for (size_t i = std::find(path.begin(), path.end(), name) - path.begin(); i < path.size(); ++i)
+                    cycle += (cycle.empty() ? "" : " → ") + path[i];
+                fail(templateAt_[name], "templates use each other in a cycle: " + cycle);
+            }
+            state[name] = 1;
+            for (const std::string& next : uses[name]) visit(next);
+            state[name] = 2;
+            path.pop_back();
+        };
+        for (auto it = templates_.begin(); it != templates_.end(); ++it) visit(it.key());
     }
 
     Picture picture(const std::string& name) override {
@@ -94,22 +165,52 @@ private:
         throw DesignError(file_ + ": " + (at.empty() ? "/" : at) + ": " + what);
     }
 
-    template <class T>
-    T get(const Json& j, const std::string& key, const std::string& at, T fallback) {
+    std::string text(const Json& j, const std::string& key, const std::string& at, const std::string& fallback) {
         if (!j.contains(key)) return fallback;
-        try {
-            return j[key].get<T>();
-        } catch (const Json::exception&) {
-            fail(at + "/" + key, "wrong type");
-        }
+        if (!j[key].is_string()) fail(at + "/" + key, "expected a text");
+        return j[key].get<std::string>();
+    }
+
+    bool flag(const Json& j, const std::string& key, const std::string& at, bool fallback) {
+        if (!j.is_object() || !j.contains(key)) return fallback;
+        if (!j[key].is_boolean()) fail(at + "/" + key, "expected true or false");
+        return j[key].get<bool>();
+    }
+
+    double numberAt(const Json& j, const std::string& at, double lo, double hi) {
+        if (!j.is_number()) fail(at, "expected a number");
+        double v = j.get<double>();
+        if (!(v >= lo && v <= hi)) fail(at, "number out of range: " + j.dump() + " (from " + shortNumber(lo) + " to " + shortNumber(hi) + ")");
+        return v;
+    }
+
+    float real(const Json& j, const std::string& key, const std::string& at, float fallback, double lo = -kMostNumber,
+               double hi = kMostNumber) {
+        return j.contains(key) ? float(numberAt(j[key], at + "/" + key, lo, hi)) : fallback;
+    }
+
+    int whole(const Json& j, const std::string& key, const std::string& at, int fallback, int lo, int hi) {
+        if (!j.contains(key)) return fallback;
+        double v = numberAt(j[key], at + "/" + key, lo, hi);
+        if (v != std::floor(v)) fail(at + "/" + key, "expected a whole number");
+        return int(v);
+    }
+
+    static std::string shortNumber(double v) {
+        std::ostringstream out;
+        out << v;
+        return out.str();
     }
 
     Vec3 vec(const Json& j, const std::string& at, Vec3 fallback) {
-        if (j.is_number()) return {j.get<float>(), j.get<float>(), j.get<float>()};
+        if (j.is_number()) {
+            float v = float(numberAt(j, at, -kMostNumber, kMostNumber));
+            return {v, v, v};
+        }
         if (!j.is_array() || j.size() < 2 || j.size() > 3) fail(at, "expected [x, y] or [x, y, z]");
-        for (const auto& e : j)
-            if (!e.is_number()) fail(at, "expected numbers");
-        return {j[0].get<float>(), j[1].get<float>(), j.size() == 3 ? j[2].get<float>() : fallback.z};
+        float v[3] = {0, 0, fallback.z};
+        for (size_t i = 0; i < j.size(); ++i) v[i] = float(numberAt(j[i], at + "/" + std::to_string(i), -kMostNumber, kMostNumber));
+        return {v[0], v[1], v[2]};
     }
 
     Color color(const Json& j, const std::string& at) {
@@ -141,9 +242,11 @@ private:
     Json expand(const Json& j, const std::string& at) {
         if (!j.is_object()) fail(at, "expected an object");
         if (!j.contains("use")) return j;
-        const std::string name = get<std::string>(j, "use", at, "");
+        const std::string name = text(j, "use", at, "");
         if (!templates_.contains(name)) fail(at + "/use", "unknown template '" + name + "'");
-        Json out = substitute(templates_[name], j.value("with", Json::object()));
+        const Json with = j.value("with", Json::object());
+        if (!with.is_object()) fail(at + "/with", "expected values by name");
+        Json out = substitute(templates_[name], with);
         for (auto it = j.begin(); it != j.end(); ++it)
             if (it.key() != "use" && it.key() != "with") out[it.key()] = it.value();
         return out;
@@ -155,17 +258,21 @@ private:
     std::vector<Json> repeated(const Json& j, const std::string& at) {
         if (!j.is_object() || !j.contains("repeat")) return {expand(j, at)};
         const Json& r = j["repeat"];
-        std::string rat = at + "/repeat";
-        requireKeys(r, rat, {"count", "columns", "origin", "spacing", "rowShift", "perPage", "pageStep", "values"});
-        int count = get<int>(r, "count", rat, 0), columns = std::max(1, get<int>(r, "columns", rat, 1));
-        Vec3 origin = r.contains("origin") ? vec(r["origin"], rat + "/origin", {}) : Vec3{};
-        Vec3 spacing = r.contains("spacing") ? vec(r["spacing"], rat + "/spacing", {}) : Vec3{};
-        float shift = get<float>(r, "rowShift", rat, 0);
-        int perPage = std::max(1, get<int>(r, "perPage", rat, count > 0 ? count : 1));
-        Vec3 pageStep = r.contains("pageStep") ? vec(r["pageStep"], rat + "/pageStep", {}) : Vec3{};
+        std::string repeatAt = at + "/repeat";
+        requireKeys(r, repeatAt, {"count", "columns", "origin", "spacing", "rowShift", "perPage", "pageStep", "values"});
+        int count = whole(r, "count", repeatAt, 0, 0, kMostRepeat);
+        int columns = whole(r, "columns", repeatAt, 1, 1, kMostRepeat);
+        Vec3 origin = r.contains("origin") ? vec(r["origin"], repeatAt + "/origin", {}) : Vec3{};
+        Vec3 spacing = r.contains("spacing") ? vec(r["spacing"], repeatAt + "/spacing", {}) : Vec3{};
+        float shift = real(r, "rowShift", repeatAt, 0);
+        int perPage = whole(r, "perPage", repeatAt, std::max(count, 1), 1, kMostRepeat);
+        Vec3 pageStep = r.contains("pageStep") ? vec(r["pageStep"], repeatAt + "/pageStep", {}) : Vec3{};
         const Json values = r.value("values", Json::object());
+        if (!values.is_object()) fail(repeatAt + "/values", "expected lists by name");
         for (auto it = values.begin(); it != values.end(); ++it)
-            if (!it->is_array() || int(it->size()) < count) fail(rat + "/values/" + it.key(), "expected a list of " + std::to_string(count));
+            if (!it->is_array() || int(it->size()) < count)
+                fail(repeatAt + "/values/" + it.key(), "expected a list of " + std::to_string(count));
+        if (count + objects_ > kMostObjects) fail(repeatAt + "/count", "more than " + std::to_string(kMostObjects) + " objects on one screen");
         std::vector<Json> out;
         for (int i = 0; i < count; ++i) {
             int page = i / perPage, within = i % perPage;
@@ -211,13 +318,15 @@ private:
         return out;
     }
 
-    std::unique_ptr<Object> object(const Json& j, const std::string& at, bool interface) {
+    std::unique_ptr<Object> object(const Json& j, const std::string& at, bool interface, int depth) {
         for (auto it = j.begin(); it != j.end(); ++it)
             if (!kObjectKeys.count(it.key())) fail(at + "/" + it.key(), "unknown key '" + it.key() + "'");
+        if (depth > kMostDepth) fail(at, "objects nested more than " + std::to_string(kMostDepth) + " deep");
+        if (++objects_ > kMostObjects) fail(at, "more than " + std::to_string(kMostObjects) + " objects on one screen");
         auto o = std::make_unique<Object>();
-        o->name = get<std::string>(j, "name", at, "");
-        o->tag = get<std::string>(j, "tag", at, "");
-        o->active = get<bool>(j, "active", at, true);
+        o->name = text(j, "name", at, "");
+        o->tag = text(j, "tag", at, "");
+        o->active = flag(j, "active", at, true);
         o->interface = interface;
         if (j.contains("position")) o->localPosition = vec(j["position"], at + "/position", {});
         if (j.contains("rotation")) o->localRotation = Quat::euler(vec(j["rotation"], at + "/rotation", {}));
@@ -237,8 +346,8 @@ private:
             const Json& list = j["children"];
             if (!list.is_array()) fail(at + "/children", "expected a list");
             for (size_t i = 0; i < list.size(); ++i) {
-                std::string cat = at + "/children/" + std::to_string(i);
-                for (const Json& c : repeated(list[i], cat)) o->addChild(object(c, cat, interface));
+                std::string childAt = at + "/children/" + std::to_string(i);
+                for (const Json& c : repeated(list[i], childAt)) o->addChild(object(c, childAt, interface, depth + 1));
             }
         }
         return o;
@@ -256,61 +365,61 @@ private:
     void parts(Object& o, const Json& j, const std::string& at) {
         if (j.contains("image")) {
             const Json& p = j["image"];
-            std::string pat = at + "/image";
-            requireKeys(p, pat, {"picture", "color", "alphaHitThreshold", "catchesPresses"});
+            std::string partAt = at + "/image";
+            requireKeys(p, partAt, {"picture", "color", "alphaHitThreshold", "catchesPresses"});
             ImagePart part;
-            if (p.contains("picture")) part.picture = pictureAt(p["picture"], pat + "/picture");
-            if (p.contains("color")) part.color = color(p["color"], pat + "/color");
-            part.alphaHitThreshold = get<float>(p, "alphaHitThreshold", pat, 0);
-            part.catchesPresses = get<bool>(p, "catchesPresses", pat, true);
+            if (p.contains("picture")) part.picture = pictureAt(p["picture"], partAt + "/picture");
+            if (p.contains("color")) part.color = color(p["color"], partAt + "/color");
+            part.alphaHitThreshold = real(p, "alphaHitThreshold", partAt, 0, 0, 1);
+            part.catchesPresses = flag(p, "catchesPresses", partAt, true);
             o.image = part;
         }
         if (j.contains("sprite")) {
             const Json& p = j["sprite"];
-            std::string pat = at + "/sprite";
-            requireKeys(p, pat, {"picture", "color"});
+            std::string partAt = at + "/sprite";
+            requireKeys(p, partAt, {"picture", "color"});
             SpritePart part;
-            if (p.contains("picture")) part.picture = pictureAt(p["picture"], pat + "/picture");
-            if (p.contains("color")) part.color = color(p["color"], pat + "/color");
+            if (p.contains("picture")) part.picture = pictureAt(p["picture"], partAt + "/picture");
+            if (p.contains("color")) part.color = color(p["color"], partAt + "/color");
             o.sprite = part;
         }
         if (j.contains("label")) {
             const Json& p = j["label"];
-            std::string pat = at + "/label";
-            requireKeys(p, pat, {"text", "font", "size", "color", "align"});
+            std::string partAt = at + "/label";
+            requireKeys(p, partAt, {"text", "font", "size", "color", "align"});
             LabelPart part;
-            part.text = get<std::string>(p, "text", pat, "");
-            part.font = get<std::string>(p, "font", pat, "sans");
-            part.size = get<float>(p, "size", pat, 48);
-            if (p.contains("color")) part.color = color(p["color"], pat + "/color");
-            std::string align = get<std::string>(p, "align", pat, "center");
+            part.text = text(p, "text", partAt, "");
+            part.font = text(p, "font", partAt, "sans");
+            part.size = real(p, "size", partAt, 48, 1, 2000);
+            if (p.contains("color")) part.color = color(p["color"], partAt + "/color");
+            std::string align = text(p, "align", partAt, "center");
             if (align == "left") part.align = Align::Left;
             else if (align == "right") part.align = Align::Right;
-            else if (align != "center") fail(pat + "/align", "expected left, center or right");
+            else if (align != "center") fail(partAt + "/align", "expected left, center or right");
             o.label = part;
         }
         if (j.contains("button")) {
             const Json& p = j["button"];
-            std::string pat = at + "/button";
-            requireKeys(p, pat, {"binds"});
+            std::string partAt = at + "/button";
+            requireKeys(p, partAt, {"binds"});
             o.button = ButtonPart{};
             const Json binds = p.value("binds", Json::array());
-            if (!binds.is_array()) fail(pat + "/binds", "expected a list of \"Component.operation\"");
+            if (!binds.is_array()) fail(partAt + "/binds", "expected a list of \"Component.operation\"");
             for (size_t i = 0; i < binds.size(); ++i) {
-                if (!binds[i].is_string()) fail(pat + "/binds/" + std::to_string(i), "expected \"Component.operation\"");
-                binds_.push_back({&o, binds[i].get<std::string>(), pat + "/binds/" + std::to_string(i)});
+                if (!binds[i].is_string()) fail(partAt + "/binds/" + std::to_string(i), "expected \"Component.operation\"");
+                binds_.push_back({&o, binds[i].get<std::string>(), partAt + "/binds/" + std::to_string(i)});
             }
         }
         if (j.contains("inputField")) {
             const Json& p = j["inputField"];
-            std::string pat = at + "/inputField";
-            requireKeys(p, pat, {"text", "placeholder", "allowed", "characterLimit", "focused"});
+            std::string partAt = at + "/inputField";
+            requireKeys(p, partAt, {"text", "placeholder", "allowed", "characterLimit", "focused"});
             InputFieldPart part;
-            part.text = get<std::string>(p, "text", pat, "");
-            part.placeholder = get<std::string>(p, "placeholder", pat, "");
-            part.allowed = get<std::string>(p, "allowed", pat, "");
-            part.characterLimit = get<int>(p, "characterLimit", pat, 0);
-            part.focused = get<bool>(p, "focused", pat, false);
+            part.text = text(p, "text", partAt, "");
+            part.placeholder = text(p, "placeholder", partAt, "");
+            part.allowed = text(p, "allowed", partAt, "");
+            part.characterLimit = whole(p, "characterLimit", partAt, 0, 0, 100000);
+            part.focused = flag(p, "focused", partAt, false);
             o.inputField = part;
         }
         if (j.contains("animator")) animator(o, j["animator"], at + "/animator");
@@ -319,11 +428,11 @@ private:
             const Json& list = j["sounds"];
             if (!list.is_array()) fail(at + "/sounds", "expected a list of sound names");
             for (size_t i = 0; i < list.size(); ++i) {
-                std::string sat = at + "/sounds/" + std::to_string(i);
-                if (!list[i].is_string()) fail(sat, "expected a sound name");
+                std::string soundAt = at + "/sounds/" + std::to_string(i);
+                if (!list[i].is_string()) fail(soundAt, "expected a sound name");
                 std::string name = list[i].get<std::string>();
                 Sound s = name.empty() ? Sound{} : resources_.sound(name);
-                if (!name.empty() && !s) fail(sat, "unknown sound '" + name + "'");
+                if (!name.empty() && !s) fail(soundAt, "unknown sound '" + name + "'");
                 o.soundPlayers.push_back({s});
             }
         }
@@ -333,18 +442,18 @@ private:
         if (!j.is_object()) fail(at, "expected triggers, each a list of key frames");
         AnimatorPart part;
         for (auto it = j.begin(); it != j.end(); ++it) {
-            std::string cat = at + "/" + it.key();
-            if (!it->is_array() || it->empty()) fail(cat, "expected a list of key frames");
+            std::string clipAt = at + "/" + it.key();
+            if (!it->is_array() || it->empty()) fail(clipAt, "expected a list of key frames");
             std::vector<KeyFrame> clip;
             for (size_t i = 0; i < it->size(); ++i) {
                 const Json& k = (*it)[i];
-                std::string kat = cat + "/" + std::to_string(i);
-                requireKeys(k, kat, {"time", "position", "rotation", "scale"});
+                std::string frameAt = clipAt + "/" + std::to_string(i);
+                requireKeys(k, frameAt, {"time", "position", "rotation", "scale"});
                 KeyFrame f;
-                f.time = get<float>(k, "time", kat, 0);
-                if (k.contains("position")) f.position = vec(k["position"], kat + "/position", {});
-                if (k.contains("rotation")) f.rotation = vec(k["rotation"], kat + "/rotation", {});
-                if (k.contains("scale")) f.scale = vec(k["scale"], kat + "/scale", {1, 1, 1});
+                f.time = real(k, "time", frameAt, 0, 0, 1e6);
+                if (k.contains("position")) f.position = vec(k["position"], frameAt + "/position", {});
+                if (k.contains("rotation")) f.rotation = vec(k["rotation"], frameAt + "/rotation", {});
+                if (k.contains("scale")) f.scale = vec(k["scale"], frameAt + "/scale", {1, 1, 1});
                 clip.push_back(f);
             }
             part.clips[it.key()] = clip;
@@ -359,35 +468,36 @@ private:
         if (p.contains("picture")) part.picture = pictureAt(p["picture"], at + "/picture");
         if (p.contains("startColor")) part.startColor = color(p["startColor"], at + "/startColor");
         if (p.contains("endColor")) part.endColor = color(p["endColor"], at + "/endColor");
-        part.burst = get<int>(p, "burst", at, part.burst);
-        part.rate = get<float>(p, "rate", at, part.rate);
-        part.life = get<float>(p, "life", at, part.life);
-        part.speed = get<float>(p, "speed", at, part.speed);
-        part.spread = get<float>(p, "spread", at, part.spread);
-        part.size = get<float>(p, "size", at, part.size);
-        part.gravity = get<float>(p, "gravity", at, part.gravity);
-        part.worldSpace = get<bool>(p, "worldSpace", at, false);
+        part.burst = whole(p, "burst", at, part.burst, 0, 10000);
+        part.rate = real(p, "rate", at, part.rate, 0, 10000);
+        part.life = real(p, "life", at, part.life, 0, 1000);
+        part.speed = real(p, "speed", at, part.speed);
+        part.spread = real(p, "spread", at, part.spread);
+        part.size = real(p, "size", at, part.size, 0, 1e5);
+        part.gravity = real(p, "gravity", at, part.gravity);
+        part.worldSpace = flag(p, "worldSpace", at, false);
         o.particles = part;
     }
 
     void component(PendingComponent& p) {
         requireKeys(p.entry, p.path, {"type", "fields"});
-        const std::string type = get<std::string>(p.entry, "type", p.path, "");
+        const std::string type = text(p.entry, "type", p.path, "");
         const ComponentType* t = registry_.find(type);
         if (!t) fail(p.path + "/type", "unknown component '" + type + "'");
         std::unique_ptr<Component> c = t->make();
         c->attach(host_, *p.object);
         const Json values = p.entry.value("fields", Json::object());
+        if (!values.is_object()) fail(p.path + "/fields", "expected values by field name");
         for (auto it = values.begin(); it != values.end(); ++it) {
-            std::string fat = p.path + "/fields/" + it.key();
+            std::string fieldAt = p.path + "/fields/" + it.key();
             auto f = t->fields.find(it.key());
-            if (f == t->fields.end()) fail(fat, "unknown field '" + it.key() + "' of " + type);
+            if (f == t->fields.end()) fail(fieldAt, "unknown field '" + it.key() + "' of " + type);
             try {
                 f->second.set(*c, it.value(), *this);
             } catch (const DesignError& e) {
-                fail(fat, e.what());
+                fail(fieldAt, e.what());
             } catch (const Json::exception& e) {
-                fail(fat, e.what());
+                fail(fieldAt, e.what());
             }
         }
         p.object->components.push_back(c.get());
@@ -424,6 +534,8 @@ private:
     std::string file_;
     std::unique_ptr<Screen> screen_;
     Json templates_ = Json::object();
+    std::map<std::string, std::string> templateAt_;  // where each template was given
+    size_t objects_ = 0;
     std::vector<PendingComponent> pending_;
     std::vector<PendingBind> binds_;
 };
@@ -471,7 +583,7 @@ std::unique_ptr<Screen> ScreenLoader::fromText(const std::string& name, const st
     Json design;
     try {
         design = Json::parse(text);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
         throw DesignError(file + ": not valid JSON: " + e.what());
     }
     // A screen that shares its layout with others gives only its strings: {"layout", "strings"}.
@@ -487,7 +599,7 @@ std::unique_ptr<Screen> ScreenLoader::fromText(const std::string& name, const st
         Json base;
         try {
             base = Json::parse(*shared);
-        } catch (const Json::parse_error& e) {
+        } catch (const Json::exception& e) {
             throw DesignError(layoutFile + ": not valid JSON: " + e.what());
         }
         Json strings = design.value("strings", Json::object());

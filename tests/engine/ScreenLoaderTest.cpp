@@ -66,8 +66,69 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"template", R"({"objects": [{"use": "Missing"}]})", "/objects/0/use: unknown template 'Missing'"},
         Fault{"layoutString", R"({"layout": "AnaMenu", "strings": {"title": "Menü"}})", "no string 'language'"},
         Fault{"sound", R"({"objects": [{"name": "A", "sounds": ["1-Yok_ses"]}]})",
-              "/objects/0/sounds/0: unknown sound '1-Yok_ses'"}),
+              "/objects/0/sounds/0: unknown sound '1-Yok_ses'"},
+        // Wrong types, wherever they are.
+        Fault{"interfaceType", R"({"objects": [{"name": "A", "interface": "yes"}]})",
+              "/objects/0/interface: expected true or false"},
+        Fault{"withType", R"({"templates": {"T": {"name": "{x}"}}, "objects": [{"use": "T", "with": "str"}]})",
+              "/objects/0/with: expected values by name"},
+        Fault{"valuesType", R"({"templates": {"T": {}}, "objects": [{"use": "T", "repeat": {"count": 2, "values": [1, 2]}}]})",
+              "/objects/0/repeat/values: expected lists by name"},
+        Fault{"fieldsType", R"({"objects": [{"name": "A", "components": [{"type": "GirisSahnesi", "fields": "x"}]}]})",
+              "/objects/0/components/0/fields: expected values by field name"},
+        Fault{"templateType", R"({"templates": {"T": "a text"}, "objects": [{"use": "T"}]})",
+              "/templates/T: a template is an object"},
+        Fault{"nameType", R"({"objects": [{"name": 3}]})", "/objects/0/name: expected a text"},
+        // Numbers no type here can hold, or no screen could use.
+        Fault{"hugeNumber", R"({"objects": [{"name": "A", "position": [1e999, 0]}]})", "not valid JSON"},
+        Fault{"hugeCount", R"({"templates": {"T": {}}, "objects": [{"use": "T", "repeat": {"count": 1e10}}]})",
+              "/objects/0/repeat/count: number out of range"},
+        Fault{"fractionalCount", R"({"templates": {"T": {}}, "objects": [{"use": "T", "repeat": {"count": 2.5}}]})",
+              "/objects/0/repeat/count: expected a whole number"},
+        Fault{"hugeLabel", R"({"objects": [{"name": "A", "interface": true, "label": {"size": 1e30}}]})",
+              "/objects/0/label/size: number out of range"},
+        Fault{"hugePosition", R"({"objects": [{"name": "A", "position": [1e30, 0]}]})",
+              "/objects/0/position/0: number out of range"},
+        Fault{"hugeField", R"({"objects": [{"name": "A", "components": [{"type": "SayacDonmeYeni", "fields": {"a": 1e20}}]}]})",
+              "fields/a: expected a number from -1e9 to 1e9"},
+        // Limits: cycles, depth, counts.
+        Fault{"templateUsesItself", R"({"templates": {"T": {"children": [{"use": "T"}]}}, "objects": [{"use": "T"}]})",
+              "/templates/T: templates use each other in a cycle: T → T"},
+        Fault{"templatesUseEachOther",
+              R"({"templates": {"A": {"children": [{"use": "B"}]}, "B": {"children": [{"use": "A"}]}}, "objects": []})",
+              "templates use each other in a cycle: A → B → A"},
+        Fault{"tooManyCopies", R"({"templates": {"T": {}}, "objects": [{"use": "T", "repeat": {"count": 10001}}]})",
+              "/objects/0/repeat/count: number out of range"},
+        Fault{"tooManyObjects",
+              R"({"templates": {"T": {"children": [{"name": "a"}, {"name": "b"}]}},
+                  "objects": [{"use": "T", "repeat": {"count": 10000}}]})",
+              "more than 20000 objects on one screen"}),
     [](const auto& info) { return std::string(info.param.what); });
+
+// Deep designs are refused quickly, at any depth, without exhausting the stack.
+TEST(ScreenLoader, DeepDesignsAreRefusedWithTheirPath) {
+    test::Harness h;
+    ScreenLoader loader(h.registry(), h.resources(), h.engine().host());
+    for (int depth : {65, 3000, 100000}) {
+        SCOPED_TRACE(depth);
+        std::string design = R"({"objects": [)";
+        for (int i = 0; i < depth; ++i) design += R"({"name": "n", "children": [)";
+        for (int i = 0; i < depth; ++i) design += "]}";
+        design += "]}";
+        try {
+            loader.fromText("Deep", "Deep.json", design);
+            FAIL() << "loaded";
+        } catch (const DesignError& e) {
+            std::string said = e.what();
+            EXPECT_NE(said.find("Deep.json"), std::string::npos) << said.substr(0, 200);
+            EXPECT_TRUE(said.find("nested more than") != std::string::npos) << said.substr(0, 200);
+        }
+    }
+    std::string fine = R"({"objects": [)";
+    for (int i = 0; i < 64; ++i) fine += R"({"name": "n", "children": [)";
+    for (int i = 0; i < 64; ++i) fine += "]}";
+    EXPECT_NO_THROW(loader.fromText("Deep", "Deep.json", fine + "]}")) << "64 deep is allowed";
+}
 
 TEST(ScreenLoader, TemplatesFillInWhatAnObjectLeavesOut) {
     test::Harness h;
