@@ -98,11 +98,19 @@ void App::noteWrite(bool kept) {
 }
 
 App::~App() {
+    runner_.reset();
     engine_.reset();
     if (trace_ && trace_ != stdout) std::fclose(trace_);
 }
 
 int App::run() {
+    if (int status = begin()) return status;
+    if (options_.headless) return headless();
+    return runWindow(*engine_, static_cast<SdlPlatform&>(*platform_), fontDirectories());
+}
+
+// The trace, the clock and the first screen; a status other than 0 ends the run.
+int App::begin() {
     if (!options_.trace.empty()) {
         trace_ = options_.trace == "-" ? stdout : std::fopen(options_.trace.c_str(), "w");
         if (!trace_) {
@@ -119,25 +127,33 @@ int App::run() {
         std::cerr << "esma: " << e.what() << "\n";
         return 2;
     }
-    if (options_.headless) return headless();
-    return runWindow(*engine_, static_cast<SdlPlatform&>(*platform_), fontDirectories());
+    return 0;
 }
 
+Runner& App::runner() {
+    if (!runner_) {
+        RunnerHooks hooks{[this](const std::string& screen, std::string& why) { return restart(screen, why); },
+                          [this]() -> SettingsStore& { return *store_; },
+                          [this](const std::string& path, std::string& why) { return screenshot(path, why); }};
+        runner_ = std::make_unique<Runner>(*engine_, options_.fps, hooks);
+    }
+    return *runner_;
+}
+
+int App::runScript(std::istream& script) { return runner().run(script); }
+
 int App::headless() {
-    RunnerHooks hooks{[this](const std::string& screen, std::string& why) { return restart(screen, why); }, [this]() -> SettingsStore& { return *store_; },
-                      [this](const std::string& path, std::string& why) { return screenshot(path, why); }};
-    Runner runner(*engine_, options_.fps, hooks);
     if (options_.script.empty()) {
-        runner.runUntilQuit();
+        runner().runUntilQuit();
         return 0;
     }
-    if (options_.script == "-") return runner.run(std::cin);
+    if (options_.script == "-") return runScript(std::cin);
     std::ifstream in(options_.script);
     if (!in) {
         std::cerr << "esma: cannot read the script " << options_.script << "\n";
         return 2;
     }
-    return runner.run(in);
+    return runScript(in);
 }
 
 // As the process would start again: its values, a store read back from disk, the first screen.

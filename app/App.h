@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/Registry.h"
 #include "engine/Resources.h"
+#include "engine/Runner.h"
 #include "engine/Store.h"
 #include "engine/sdl/SdlFiles.h"
 
@@ -32,8 +33,14 @@ public:
     ~App();
     int run();
 
+    // Headless, in steps: begin() once, then scripts one after another on the same runner.
+    int begin();
+    int runScript(std::istream& script);
+    Engine& engine() { return *engine_; }
+
 private:
     int headless();
+    Runner& runner();
     bool restart(const std::string& screen, std::string& why);
     bool screenshot(const std::string& path, std::string& why);
     void noticeStore();
@@ -46,6 +53,7 @@ private:
     std::unique_ptr<Store> store_;
     std::unique_ptr<Platform> platform_;
     std::unique_ptr<Engine> engine_;
+    std::unique_ptr<Runner> runner_;
     std::FILE* trace_ = nullptr;
     bool saving_ = true;
 };

@@ -317,7 +317,11 @@ bool Store::reconnect() {
     return false;
 }
 
-Store::~Store() { disconnect(); }
+// A change that could not be saved gets one more try as the app closes.
+Store::~Store() {
+    if (!pending_.empty() && !path_.empty()) flush();
+    disconnect();
+}
 
 std::int64_t Store::getInt(const std::string& key) const {
     auto it = values_.find(key);

@@ -45,7 +45,8 @@ const char* kDesign = R"({
   "objects": [
     {"name": "World", "tag": "dunya", "position": [1, 2, 0], "size": [1, 1], "sprite": {"picture": "Bead"},
      "sounds": [""], "particles": {"burst": 4},
-     "components": [{"type": "Showcase", "fields": {"panel": "Ui/Panel"}}]},
+     "components": [{"type": "Showcase", "fields": {"panel": "Ui/Panel"}}], "children": [{"name": "2"}]},
+    {"name": "84", "position": [1, 2, 0], "children": [{"name": "Text"}]},
     {"name": "Ui", "interface": true, "position": [540, 960], "size": [10, 10], "children": [
       {"name": "Panel", "tag": "pano", "position": [0, 700], "size": [400, 100], "image": {},
        "label": {"text": "ilk"}, "animator": {"Tiklandi": [{"time": 0}, {"time": 0.1, "scale": [0.9, 0.9, 1]}, {"time": 0.2}]}}
@@ -214,6 +215,32 @@ TEST_F(RunnerTest, DragsTouchesAndTyping) {
         << err_;
 }
 
+// "2" and "84/Text" are objects here: an object that exists is a target, whatever its name
+// looks like; four numbers that name none are two points.
+TEST_F(RunnerTest, ADragFromATargetThatLooksLikeANumber) {
+    EXPECT_EQ(run("drag 2 0 30 5\nexpect field World Showcase level 30\n"
+                  "drag 84/Text 0 40\nexpect field World Showcase level 40\n"
+                  "drag 3 0 0 5\nexpect field World Showcase level 40\n"),
+              0)
+        << err_;
+}
+
+TEST_F(RunnerTest, StoredIntegersKeepAllSixtyFourBits) {
+    EXPECT_EQ(run("store int Big 4294967298\nexpect store Big 4294967298\n"
+                  "store int Lang 1e10\nexpect store Lang 10000000000\n"
+                  "store int Min -9223372036854775808\nexpect store Min -9223372036854775808\n"),
+              0)
+        << err_;
+}
+
+TEST_F(RunnerTest, DumpAndTraceStandInForBytesThatAreNotUtf8) {
+    h_->find("Ui/Panel")->label->text = "ilk\xff";
+    h_->engine().trace().add("text", {{"object", "Ui/Panel"}, {"text", "\xfe"}});
+    ASSERT_EQ(run("dump Ui/Panel\n"), 0) << err_;
+    EXPECT_EQ(Json::parse(out_)["text"], "ilk\xEF\xBF\xBD");
+    EXPECT_EQ(traceLines().back()["text"], "\xEF\xBF\xBD");
+}
+
 TEST_F(RunnerTest, RestartStartsANewProcessKeepingTheStore) {
     Showcase::process = 99;
     EXPECT_EQ(run("store int Lang 4\nexpect value Showcase.process 99\nrestart\n"
@@ -273,6 +300,16 @@ TEST_F(RunnerTest, BadScriptLinesSayWhere) {
         {"restart Nowhere\n", 2, "script:1: no screen named 'Nowhere'"},
         {"# a comment\n\nexpect screen Other\n", 1, "script:3: expected screen Other, saw RunnerFixture"},
         {"tap quit\ntap count\n", 2, "script:2: the app has quit"},
+        // Numbers out of range are errors, never a value that changed on the way.
+        {"store int Lang 1e30\n", 2, "script:1: integer out of range"},
+        {"store int Lang 99999999999999999999\n", 2, "script:1: integer out of range"},
+        {"store int Lang 2.5\n", 2, "script:1: expected an integer"},
+        {"frames 1e19\n", 2, "script:1: a frame count out of range"},
+        {"wait 1e300\n", 2, "script:1: seconds out of range"},
+        {"wait -1\n", 2, "script:1: seconds out of range"},
+        {"press 1e300 0\n", 2, "script:1: x out of range"},
+        {"touches 11\n", 2, "script:1: a finger count out of range"},
+        {"drag 1 2 3 4 1e12\n", 2, "script:1: a frame count out of range"},
     };
     for (const auto& c : cases) {
         h_->engine().resetClock();

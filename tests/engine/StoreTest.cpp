@@ -54,7 +54,7 @@ public:
 
     std::string dir_, data_;
     std::ostringstream messages_;
-    esma::testing::Faults& faults_ = esma::testing::faultVfs();
+    esma::test::Faults& faults_ = esma::test::faultVfs();
 };
 
 constexpr const char* kOurTable = "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;";
@@ -261,10 +261,10 @@ TEST_P(PassingFaultTest, KeepsTheFileAndSavesWhenItCan) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, PassingFaultTest,
     ::testing::Values(
-        Passing{"diskFull", [](StoreTest&, sqlite3*&) { esma::testing::faultVfs().diskFull = true; },
-                [](StoreTest&, sqlite3*&) { esma::testing::faultVfs().diskFull = false; }, true},
-        Passing{"readOnly", [](StoreTest&, sqlite3*&) { esma::testing::faultVfs().readOnly = true; },
-                [](StoreTest&, sqlite3*&) { esma::testing::faultVfs().readOnly = false; }, true},
+        Passing{"diskFull", [](StoreTest&, sqlite3*&) { esma::test::faultVfs().diskFull = true; },
+                [](StoreTest&, sqlite3*&) { esma::test::faultVfs().diskFull = false; }, true},
+        Passing{"readOnly", [](StoreTest&, sqlite3*&) { esma::test::faultVfs().readOnly = true; },
+                [](StoreTest&, sqlite3*&) { esma::test::faultVfs().readOnly = false; }, true},
         // In WAL mode another writer still lets us read.
         Passing{"writerHoldsTheLock", [](StoreTest& t, sqlite3*& h) { h = t.otherConnection("BEGIN IMMEDIATE;"); },
                 [](StoreTest&, sqlite3*& h) {

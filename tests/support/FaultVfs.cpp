@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-namespace esma::testing {
+namespace esma::test {
 
 namespace {
 
@@ -76,4 +76,4 @@ Faults& faultVfs() {
     return faults;
 }
 
-}  // namespace esma::testing
+}  // namespace esma::test

@@ -2,7 +2,7 @@
 // Faults the machine may throw at the settings store, on demand: SQLite's own file layer with
 // a switch in front. Installed as the default, so the store under test opens through it.
 
-namespace esma::testing {
+namespace esma::test {
 
 struct Faults {
     bool diskFull = false;  // every write to a file fails as on a full disk
@@ -12,4 +12,4 @@ struct Faults {
 // Installs the layer once (as the default) and returns its switches, all off.
 Faults& faultVfs();
 
-}  // namespace esma::testing
+}  // namespace esma::test

@@ -1,0 +1,97 @@
+// The app as a process over a store that cannot always write: what the trace says and what
+// the user is told on screen.
+
+#include "app/App.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/Object.h"
+#include "tests/support/FaultVfs.h"
+
+namespace esma {
+namespace {
+
+namespace fs = std::filesystem;
+
+class AppStoreFaults : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/esma-app-XXXXXX";
+        dir_ = mkdtemp(tmpl);
+        Options o;
+        o.headless = true;
+        o.dataDir = dir_ + "/data";
+        o.trace = dir_ + "/trace";
+        app_ = std::make_unique<App>(o);
+        ASSERT_EQ(app_->begin(), 0);
+        // A slot with a target, counting, in English.
+        ASSERT_EQ(run("store int FirstLaunch 1\nstore int Lang 2\nstore text Esma1 \"12-El-Halik\"\n"
+                      "store int Hedefsayi1 1000\nrestart Tesbih\ntap Button1\ntap Tane\nexpect store Carisayi1 1\n"),
+                  0);
+    }
+    void TearDown() override {
+        app_.reset();
+        fs::remove_all(dir_);
+    }
+
+    int run(const std::string& script) {
+        std::istringstream in(script);
+        testing::internal::CaptureStderr();
+        int status = app_->runScript(in);
+        err_ = testing::internal::GetCapturedStderr();
+        return status;
+    }
+    const Object* notice() { return app_->engine().screen()->findNamed(Engine::kNoticeName); }
+    std::string noticeText() { return notice() ? notice()->children().front()->label->text : std::string(); }
+
+    std::string dir_, err_;
+    std::unique_ptr<App> app_;
+    esma::test::Faults& faults_ = esma::test::faultVfs();
+};
+
+TEST_F(AppStoreFaults, ATapThatCannotBeSavedIsTracedAsFailedShownAndSavedLater) {
+    faults_.diskFull = true;
+    ASSERT_EQ(run("mark\ntap Tane\ntap Tane\nexpect count store 0\nexpect count store-failed Carisayi1 2\n"
+                  "expect store Carisayi1 3\nexpect text CariSayi1 \"3\"\n"),
+              0)
+        << err_;
+    EXPECT_EQ(noticeText(), "Your last change could not be saved. It is kept and tried again with the next one.");
+    EXPECT_NE(err_.find("could not be saved"), std::string::npos) << err_;
+
+    faults_.diskFull = false;
+    ASSERT_EQ(run("mark\ntap Tane\nexpect count store Carisayi1 1\nexpect count store-failed 0\n"), 0) << err_;
+    EXPECT_EQ(notice(), nullptr) << "saving again puts the notice away";
+    ASSERT_EQ(run("restart Tesbih\nexpect store Carisayi1 4\n"), 0) << err_;
+}
+
+TEST_F(AppStoreFaults, AFileThatCannotBeWrittenAtLaunchIsSaidOnScreenInTheUsersLanguage) {
+    ASSERT_EQ(run("store int Lang 4\n"), 0);
+    faults_.readOnly = true;
+    ASSERT_EQ(run("restart Tesbih\nexpect store Carisayi1 1\n"), 0) << err_;
+    EXPECT_EQ(noticeText(), "Einstellungen können gerade nicht gespeichert werden. Ihre Änderungen bleiben und werden "
+                            "gespeichert, sobald es geht.");
+    ASSERT_EQ(run("wait 9\n"), 0);
+    EXPECT_EQ(notice(), nullptr) << "said once, for a while";
+    faults_.readOnly = false;
+}
+
+TEST_F(AppStoreFaults, ADamagedFileIsSetAsideAndSaidOnScreen) {
+    app_.reset();
+    std::ofstream(dir_ + "/data/settings.db", std::ios::trunc) << "not a database";
+    Options o;
+    o.headless = true;
+    o.dataDir = dir_ + "/data";
+    app_ = std::make_unique<App>(o);
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(app_->begin(), 0);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(noticeText(), "The settings file could not be read. It was kept aside, and the app starts with fresh settings.");
+}
+
+}  // namespace
+}  // namespace esma
