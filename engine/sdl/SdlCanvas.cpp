@@ -136,6 +136,7 @@ SDL_Texture* SdlCanvas::dotTexture() {
     if (dot_) return dot_;
     const int n = 64;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, n, n, 32, SDL_PIXELFORMAT_ABGR8888);
+    if (!s) return nullptr;
     auto* px = static_cast<Uint32*>(s->pixels);
     for (int y = 0; y < n; ++y)
         for (int x = 0; x < n; ++x) {
@@ -209,10 +210,14 @@ SDL_Surface* SdlCanvas::layout(TTF_Font* f, const std::string& content, int wrap
     }
     int height = std::max(1, skip * int(lines.size()));
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_FillRect(out, nullptr, SDL_MapRGBA(out->format, 255, 255, 255, 0));
+    if (out) SDL_FillRect(out, nullptr, SDL_MapRGBA(out->format, 255, 255, 255, 0));
     for (size_t i = 0; i < rendered.size(); ++i) {
         SDL_Surface* r = rendered[i];
         if (!r) continue;
+        if (!out) {
+            SDL_FreeSurface(r);
+            continue;
+        }
         int x = align == Align::Left ? 0 : align == Align::Right ? width - r->w : (width - r->w) / 2;
         SDL_Rect at{x, int(i) * skip, r->w, r->h};
         SDL_SetSurfaceBlendMode(r, SDL_BLENDMODE_NONE);
@@ -238,7 +243,7 @@ SdlCanvas::TextTexture* SdlCanvas::text(const std::string& content, const std::s
         if (!f) break;
         if (s) SDL_FreeSurface(s);
         s = layout(f, content, std::max(1, wrapWidth), align);
-        if (s->w <= wrapWidth + 1 && s->h <= room) break;
+        if (!s || (s->w <= wrapWidth + 1 && s->h <= room)) break;
     }
     TextTexture t;
     if (s) {

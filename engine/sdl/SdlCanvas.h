@@ -49,7 +49,6 @@ private:
     Resources& resources_;
     std::vector<std::string> fontDirs_;
     std::map<const void*, SDL_Texture*> pictures_;
-    SDL_Texture* white_ = nullptr;
     SDL_Texture* dot_ = nullptr;
     std::map<std::string, TextTexture> texts_;
     std::map<std::string, TTF_Font*> fonts_;

@@ -3,12 +3,14 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 
 namespace esma {
 
 constexpr float kShakeSeconds = 0.25f;
+constexpr int kMostChannels = 64;
 
 SdlPlatform::SdlPlatform() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
@@ -41,9 +43,15 @@ void SdlPlatform::playSound(const Sound& s) {
     if (!chunk) chunk = Mix_LoadWAV_RW(SDL_RWFromFile(s.file->path.c_str(), "rb"), 1);
     if (!chunk) return;
     if (Mix_PlayChannel(-1, chunk, 0) >= 0) return;
-    // Every channel busy: open more rather than stop a Name still being spoken.
-    channels_ *= 2;
-    Mix_AllocateChannels(channels_);
+    // Every channel busy: open more rather than stop a Name still being spoken, up to a
+    // number no screen needs; past it the oldest sound gives way.
+    if (channels_ < kMostChannels) {
+        channels_ = std::min(channels_ * 2, kMostChannels);
+        Mix_AllocateChannels(channels_);
+        if (Mix_PlayChannel(-1, chunk, 0) >= 0) return;
+    }
+    int oldest = Mix_GroupOldest(-1);
+    if (oldest >= 0) Mix_HaltChannel(oldest);
     Mix_PlayChannel(-1, chunk, 0);
 }
 

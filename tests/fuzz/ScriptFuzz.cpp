@@ -1,0 +1,41 @@
+// Any text as a runner script against a small screen: it runs, fails an expectation or is a
+// script error; nothing else.
+
+#include <cstddef>
+#include <cstdint>
+#include <iostream>
+#include <sstream>
+
+#include "engine/Runner.h"
+#include "tests/fuzz/FuzzWorld.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static esma::fuzz::World world;
+    static std::ostringstream quiet;
+    std::cout.rdbuf(quiet.rdbuf());
+    std::cerr.rdbuf(quiet.rdbuf());
+    quiet.str("");
+    esma::Engine& engine = *world.engine;
+    auto start = [&](const std::string& screen, std::string& why) {
+        engine.resetClock();
+        world.registry.startNewProcess();
+        try {
+            engine.open(screen.empty() ? "Fuzz" : screen);
+        } catch (const esma::DesignError& e) {
+            why = e.what();
+            return false;
+        }
+        return true;
+    };
+    std::string why;
+    start("", why);
+    esma::RunnerHooks hooks{start, [&]() -> esma::SettingsStore& { return *world.store; },
+                            [](const std::string&, std::string& why) {
+                                why = "no screenshots while fuzzing";
+                                return false;
+                            }};
+    esma::Runner runner(engine, 60, hooks);
+    std::istringstream script(std::string(reinterpret_cast<const char*>(data), size));
+    runner.run(script);
+    return 0;
+}
