@@ -9,6 +9,8 @@
 
 #include "engine/Store.h"
 
+#include <sqlite3.h>
+
 namespace {
 
 struct TempDir {
@@ -41,5 +43,25 @@ void StoreSetIntDurable(benchmark::State& state) {
     for (auto _ : state) store->setInt("Carisayi1", ++n);
 }
 BENCHMARK(StoreSetIntDurable)->Unit(benchmark::kMicrosecond);
+
+// A tap while another program holds the write lock: it fails, is held in memory, and must
+// not freeze the tap. Compare with StoreSetIntDurable, the same set without the lock.
+void StoreSetIntWhileLocked(benchmark::State& state) {
+    TempDir dir;
+    std::ostringstream messages;
+    auto store = esma::Store::open(dir.path, messages);
+    store->setInt("Carisayi1", 0);
+    sqlite3* other = nullptr;
+    sqlite3_open((dir.path + "/settings.db").c_str(), &other);
+    sqlite3_exec(other, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr);
+    int n = 0;
+    for (auto _ : state) {
+        bool kept = store->setInt("Carisayi1", ++n);
+        if (kept) state.SkipWithError("a write went through a held lock");
+    }
+    sqlite3_exec(other, "ROLLBACK;", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+}
+BENCHMARK(StoreSetIntWhileLocked)->Unit(benchmark::kMillisecond)->Iterations(50);
 
 }  // namespace

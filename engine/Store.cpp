@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -144,6 +146,21 @@ bool setAside(const std::string& path, std::string& aside, std::string& why) {
     return false;
 }
 
+// A path as the path of a file: URI, with what URIs reserve written as %XX.
+std::string uriPath(const std::string& path) {
+    std::string out;
+    for (unsigned char c : path) {
+        if (std::isalnum(c) || std::strchr("/-._~", c)) {
+            out += char(c);
+        } else {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", c);
+            out += hex;
+        }
+    }
+    return out;
+}
+
 std::string columnText(sqlite3_stmt* st, int column) {
     auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, column));
     return text ? std::string(text, size_t(sqlite3_column_bytes(st, column))) : std::string();
@@ -257,10 +274,20 @@ void Store::start(const std::string& dir) {
 // Opens the file, checks that it is ours and reads it. Writable, it also makes it a WAL
 // store with our table; a file that turns out read-only is read as such (writable_ says).
 int Store::connect(bool writable, int waitMs, std::string& why) {
+    int rc = connectAs(writable, false, waitMs, why);
+    // A WAL file in a folder we may not write has no shared memory to read it with: read it
+    // as a file nobody changes meanwhile, which is all a launch needs.
+    if (rc != SQLITE_OK && !writable && !notOurs(rc)) rc = connectAs(false, true, waitMs, why);
+    return rc;
+}
+
+int Store::connectAs(bool writable, bool immutable, int waitMs, std::string& why) {
     disconnect();
     sqlite3* db = nullptr;
     int flags = (writable ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY) | SQLITE_OPEN_NOFOLLOW;
-    int rc = sqlite3_open_v2(path_.c_str(), &db, flags, nullptr);
+    std::string name = immutable ? "file:" + uriPath(path_) + "?immutable=1" : path_;
+    if (immutable) flags |= SQLITE_OPEN_URI;
+    int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         why = db ? sqlite3_errmsg(db) : "out of memory";
         sqlite3_close(db);

@@ -58,6 +58,7 @@ private:
 
     void start(const std::string& dir);
     int connect(bool writable, int waitMs, std::string& why);
+    int connectAs(bool writable, bool immutable, int waitMs, std::string& why);
     bool reconnect();
     void disconnect();
     bool flush();

@@ -343,14 +343,32 @@ TEST_F(StoreTest, TriggersInTheFileDoNotRun) {
     EXPECT_EQ(open()->getInt("x"), 0);
 }
 
+// Root writes wherever it likes, so as root the case runs in a child that is nobody.
 TEST_F(StoreTest, AReadOnlyFolderIsReadButNotWritten) {
-    if (geteuid() == 0) GTEST_SKIP() << "root writes wherever it likes";
-    open()->setInt("Lang", 4);
-    fs::permissions(data_, fs::perms::owner_read | fs::perms::owner_exec);
-    auto s = open();
-    EXPECT_EQ(s->getInt("Lang"), 4);
-    EXPECT_FALSE(s->setInt("Lang", 1));
-    fs::permissions(data_, fs::perms::owner_all);
+    auto scenario = [this] {
+        open()->setInt("Lang", 4);
+        fs::permissions(data_, fs::perms::owner_read | fs::perms::owner_exec);
+        auto s = open();
+        bool held = s->getInt("Lang") == 4 && !s->setInt("Lang", 1) && s->getInt("Lang") == 1 &&
+                    s->condition() == Store::Condition::NotNow;
+        s.reset();
+        fs::permissions(data_, fs::perms::owner_all);
+        return held && open()->getInt("Lang") == 4;
+    };
+    if (geteuid() != 0) {
+        EXPECT_TRUE(scenario()) << messages_.str();
+        return;
+    }
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const uid_t nobody = 65534;
+        if (chown(dir_.c_str(), nobody, nobody) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0) _exit(2);
+        _exit(scenario() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
 }
 
 }  // namespace
