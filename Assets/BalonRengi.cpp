@@ -1,5 +1,7 @@
 #include "Assets/BalonRengi.h"
 
+#include "host/ComponentEntry.h"
+
 namespace esma {
 
 namespace {
@@ -75,5 +77,17 @@ Routine BalonRengi::animasyonbekle() {
     co_await host().wait(kHintSeconds);
     host().setRotation(ikiparmak, kHidden);
 }
+
+// What a design may set and bind on it.
+namespace {
+ComponentEntry<BalonRengi> kEntry("BalonRengi", [](TypeBuilder<BalonRengi>& t) {
+    t.field("ikiparmakTR", &BalonRengi::ikiparmakTR)
+        .field("ikiparmakEN", &BalonRengi::ikiparmakEN)
+        .field("ikiparmakAR", &BalonRengi::ikiparmakAR)
+        .field("ikiparmakAL", &BalonRengi::ikiparmakAL)
+        .field("baloncuk", &BalonRengi::baloncuk)
+        .field("ikiparmak", &BalonRengi::ikiparmak);
+});
+}  // namespace
 
 }  // namespace esma

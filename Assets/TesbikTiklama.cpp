@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "Assets/Kodlar/EsmaSecmeKodu.h"
+#include "host/ComponentEntry.h"
 
 namespace esma {
 
@@ -254,5 +255,46 @@ void TesbikTiklama::esmayiaktifet() {
         host().debugLog(std::to_string(scoreAmount2));
     }
 }
+
+// What a design may set and bind on it.
+namespace {
+ComponentEntry<TesbikTiklama> kEntry("TesbikTiklama", [](TypeBuilder<TesbikTiklama>& t) {
+    t.field("Hane", &TesbikTiklama::Hane)
+        .field("characters", &TesbikTiklama::characters)
+        .field("scoreAmount", &TesbikTiklama::scoreAmount)
+        .field("scoreAmount1", &TesbikTiklama::scoreAmount1)
+        .field("scoreAmount2", &TesbikTiklama::scoreAmount2)
+        .field("Anim", &TesbikTiklama::Anim)
+        .field("Namaz", &TesbikTiklama::Namaz)
+        .field("serbest", &TesbikTiklama::serbest)
+        .field("secbutonu1", &TesbikTiklama::secbutonu1)
+        .field("secbutonu2", &TesbikTiklama::secbutonu2)
+        .field("secbutonu3", &TesbikTiklama::secbutonu3)
+        .field("namazbutonu", &TesbikTiklama::namazbutonu)
+        .field("secresmi", &TesbikTiklama::secresmi)
+        .field("namazstring", &TesbikTiklama::namazstring)
+        .field("tesbihsesacik", &TesbikTiklama::tesbihsesacik)
+        .field("tesbihseskapali", &TesbikTiklama::tesbihseskapali)
+        .field("tesbihhoparlor", &TesbikTiklama::tesbihhoparlor)
+        .field("tesbihses", &TesbikTiklama::tesbihses)
+        .field("slotlar", &TesbikTiklama::slotlar)
+        .field("Resim1", &TesbikTiklama::Resim1)
+        .field("Resim2", &TesbikTiklama::Resim2)
+        .field("Resim3", &TesbikTiklama::Resim3)
+        .field("HedefSayi1", &TesbikTiklama::HedefSayi1)
+        .field("HedefSayi2", &TesbikTiklama::HedefSayi2)
+        .field("HedefSayi3", &TesbikTiklama::HedefSayi3)
+        .field("CariSayi1", &TesbikTiklama::CariSayi1)
+        .field("CariSayi2", &TesbikTiklama::CariSayi2)
+        .field("CariSayi3", &TesbikTiklama::CariSayi3)
+        .field("esma", &TesbikTiklama::esma)
+        .operation("Tiklandimi", &TesbikTiklama::Tiklandimi)
+        .operation("Serbesttesbih", &TesbikTiklama::Serbesttesbih)
+        .operation("Namaztesbihi", &TesbikTiklama::Namaztesbihi)
+        .operation("TesbihSesAyari", &TesbikTiklama::TesbihSesAyari)
+        .operation("esmaayar", &TesbikTiklama::esmaayar)
+        .operation("esmayiaktifet", &TesbikTiklama::esmayiaktifet);
+});
+}  // namespace
 
 }  // namespace esma

@@ -3,6 +3,15 @@
 #include <climits>
 #include <cstdint>
 
+namespace esma {
+
+Catalogue& Catalogue::program() {
+    static Catalogue catalogue;
+    return catalogue;
+}
+
+}  // namespace esma
+
 namespace esma::fields {
 
 namespace {

@@ -120,10 +120,52 @@ public:
         for (const auto& r : resets_) r();
     }
 
+    // Everything the program's catalogue holds (below).
+    void addCatalogue();
+
 private:
     std::map<std::string, ComponentType> types_;
     std::map<std::string, std::function<Json()>> values_;
     std::vector<std::function<void()>> resets_;
+};
+
+// What the program's components say of themselves, each where it is written; a registry
+// takes them all with addCatalogue(). Entries are made before main, so the list is built on
+// first use.
+class Catalogue {
+public:
+    static Catalogue& program();
+    void add(std::function<void(Registry&)> entry) { entries_.push_back(std::move(entry)); }
+    void addTo(Registry& registry) const {
+        for (const auto& e : entries_) e(registry);
+    }
+
+private:
+    std::vector<std::function<void(Registry&)>> entries_;
+};
+
+inline void Registry::addCatalogue() { Catalogue::program().addTo(*this); }
+
+// A component type, its fields and operations, in the catalogue:
+//   const ComponentEntry<Tik> kEntry("Tik", [](TypeBuilder<Tik>& t) { t.field("isim", &Tik::isim); });
+template <class C>
+struct ComponentEntry {
+    explicit ComponentEntry(const char* name, void (*describe)(TypeBuilder<C>&) = nullptr) {
+        Catalogue::program().add([name, describe](Registry& r) {
+            TypeBuilder<C> t = r.add<C>(name);
+            if (describe) describe(t);
+        });
+    }
+};
+
+// A process-wide value by name, read by `expect value`, and how a new process starts it.
+struct ProcessValue {
+    ProcessValue(const char* name, std::function<Json()> read, std::function<void()> start = {}) {
+        Catalogue::program().add([name, read, start](Registry& r) {
+            r.value(name, read);
+            if (start) r.onNewProcess(start);
+        });
+    }
 };
 
 }  // namespace esma

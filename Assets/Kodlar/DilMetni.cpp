@@ -1,5 +1,7 @@
 #include "Assets/Kodlar/DilMetni.h"
 
+#include "host/ComponentEntry.h"
+
 namespace esma {
 
 namespace {
@@ -18,5 +20,17 @@ void DilMetni::Start() {
     }
     if (resimAr) host().setPicture(&object(), resimAr);
 }
+
+// What a design may set and bind on it.
+namespace {
+ComponentEntry<DilMetni> kEntry("DilMetni", [](TypeBuilder<DilMetni>& t) {
+    t.field("tr", &DilMetni::tr)
+        .field("en", &DilMetni::en)
+        .field("ar", &DilMetni::ar)
+        .field("de", &DilMetni::de)
+        .field("aynala", &DilMetni::aynala)
+        .field("resimAr", &DilMetni::resimAr);
+});
+}  // namespace
 
 }  // namespace esma

@@ -1,6 +1,7 @@
 #include "Assets/Kodlar/EsmaSecmeKodu.h"
 
 #include "Assets/Kodlar/resimatama.h"
+#include "host/ComponentEntry.h"
 
 namespace esma {
 
@@ -68,5 +69,29 @@ void EsmaSecmeKodu::secimiptal() {
     secmedenmi = false;
     host().loadScreen("Tesbih");
 }
+
+// What a design may set and bind on it.
+namespace {
+ComponentEntry<EsmaSecmeKodu> kEntry("EsmaSecmeKodu", [](TypeBuilder<EsmaSecmeKodu>& t) {
+    t.field("AltYazi", &EsmaSecmeKodu::AltYazi)
+        .field("esma", &EsmaSecmeKodu::esma)
+        .field("BosDaire", &EsmaSecmeKodu::BosDaire)
+        .field("GirisKutusu", &EsmaSecmeKodu::GirisKutusu)
+        .field("HedefSayi", &EsmaSecmeKodu::HedefSayi)
+        .field("sayi", &EsmaSecmeKodu::sayi)
+        .field("unlem", &EsmaSecmeKodu::unlem)
+        .field("uyari", &EsmaSecmeKodu::uyari)
+        .operation("TiklaSec", &EsmaSecmeKodu::TiklaSec)
+        .operation("secimtamam", &EsmaSecmeKodu::secimtamam)
+        .operation("secimiptal", &EsmaSecmeKodu::secimiptal);
+});
+}  // namespace
+
+namespace {
+ProcessValue kSecmedenmi("EsmaSecmeKodu.secmedenmi", [] { return Json(EsmaSecmeKodu::secmedenmi); },
+                               EsmaSecmeKodu::startProcess);
+ProcessValue kEsmaisim("EsmaSecmeKodu.esmaisim",
+                             [] { return EsmaSecmeKodu::esmaisim ? Json(*EsmaSecmeKodu::esmaisim) : Json(); });
+}  // namespace
 
 }  // namespace esma

@@ -1,5 +1,7 @@
 #include "Assets/Kodlar/GirisSahnesi.h"
 
+#include "host/ComponentEntry.h"
+
 namespace esma {
 
 void GirisSahnesi::Start() { host().start(sahnebekletme()); }
@@ -27,5 +29,12 @@ bool GirisSahnesi::route() {
         default: return false;
     }
 }
+
+// What a design may set and bind on it.
+namespace {
+ComponentEntry<GirisSahnesi> kEntry("GirisSahnesi", [](TypeBuilder<GirisSahnesi>& t) {
+    t.field("yolbutonu", &GirisSahnesi::yolbutonu);
+});
+}  // namespace
 
 }  // namespace esma

@@ -1,6 +1,7 @@
 #include "Assets/Kodlar/MenuGecisleri.h"
 
 #include "Assets/Kodlar/SayacDonmeYeni.h"
+#include "host/ComponentEntry.h"
 
 namespace esma {
 
@@ -61,5 +62,40 @@ void MenuGecisleri::ezberlememodullerisecimi() {
     if (s.getInt("Lang") == 3) ezberlememodulleriarapca();
     if (s.getInt("Lang") == 4) ezberlememodullerialmanca();
 }
+
+// What a design may set and bind on it.
+namespace {
+ComponentEntry<MenuGecisleri> kEntry("MenuGecisleri", [](TypeBuilder<MenuGecisleri>& t) {
+    t.operation("MenudenAyarlar", &MenuGecisleri::MenudenAyarlar)
+        .operation("EzberlemeModullerindenPetek", &MenuGecisleri::EzberlemeModullerindenPetek)
+        .operation("EzberlemeModullerindenSimit", &MenuGecisleri::EzberlemeModullerindenSimit)
+        .operation("EzberlemeModullerindenSayac", &MenuGecisleri::EzberlemeModullerindenSayac)
+        .operation("TasliZemineGecis", &MenuGecisleri::TasliZemineGecis)
+        .operation("TestSeceneklerindenKolay", &MenuGecisleri::TestSeceneklerindenKolay)
+        .operation("TestSeceneklerindenOrta", &MenuGecisleri::TestSeceneklerindenOrta)
+        .operation("TestSeceneklerindenZor", &MenuGecisleri::TestSeceneklerindenZor)
+        .operation("tesbih", &MenuGecisleri::tesbih)
+        .operation("DildenTurkceye", &MenuGecisleri::DildenTurkceye)
+        .operation("DildenIngilizceye", &MenuGecisleri::DildenIngilizceye)
+        .operation("DildenArapcaya", &MenuGecisleri::DildenArapcaya)
+        .operation("DildenAlmancaya", &MenuGecisleri::DildenAlmancaya)
+        .operation("MenudenDilSecmeSayfasina", &MenuGecisleri::MenudenDilSecmeSayfasina)
+        .operation("AnaMenuturkce", &MenuGecisleri::AnaMenuturkce)
+        .operation("anamenuingilizce", &MenuGecisleri::anamenuingilizce)
+        .operation("anamenuarapca", &MenuGecisleri::anamenuarapca)
+        .operation("anamenualmanca", &MenuGecisleri::anamenualmanca)
+        .operation("ezberlememodullerituuurkce", &MenuGecisleri::ezberlememodullerituuurkce)
+        .operation("ezberlememodulleriingilizce", &MenuGecisleri::ezberlememodulleriingilizce)
+        .operation("ezberlememodulleriarapca", &MenuGecisleri::ezberlememodulleriarapca)
+        .operation("ezberlememodullerialmanca", &MenuGecisleri::ezberlememodullerialmanca)
+        .operation("Testturkce", &MenuGecisleri::Testturkce)
+        .operation("testingilicze", &MenuGecisleri::testingilicze)
+        .operation("testarapca", &MenuGecisleri::testarapca)
+        .operation("testalmanca", &MenuGecisleri::testalmanca)
+        .operation("anamenusecimi", &MenuGecisleri::anamenusecimi)
+        .operation("testseceneklerisecimi", &MenuGecisleri::testseceneklerisecimi)
+        .operation("ezberlememodullerisecimi", &MenuGecisleri::ezberlememodullerisecimi);
+});
+}  // namespace
 
 }  // namespace esma

@@ -1,5 +1,7 @@
 #include "Assets/Kodlar/SayacDonmeYeni.h"
 
+#include "host/ComponentEntry.h"
+
 namespace esma {
 
 namespace {
@@ -48,5 +50,18 @@ Routine SayacDonmeYeni::yavaslat(Vec3 ilkaci, Vec3 sonaci) {
         host().rotateLocal(&object(), step);
     }
 }
+
+// What a design may set and bind on it.
+namespace {
+ComponentEntry<SayacDonmeYeni> kEntry("SayacDonmeYeni", [](TypeBuilder<SayacDonmeYeni>& t) {
+    t.field("a", &SayacDonmeYeni::a)
+        .field("toplamrotY", &SayacDonmeYeni::toplamrotY);
+});
+}  // namespace
+
+namespace {
+ProcessValue kAktifsatir("SayacDonmeYeni.aktifsatir", [] { return Json(SayacDonmeYeni::aktifsatir); },
+                               SayacDonmeYeni::startProcess);
+}  // namespace
 
 }  // namespace esma

@@ -3,6 +3,7 @@
 #include "Assets/Kodlar/SayacDonmeYeni.h"
 #include "Assets/Kodlar/SwitchHandler.h"
 #include "Assets/Kodlar/resimatama.h"
+#include "host/ComponentEntry.h"
 
 namespace esma {
 
@@ -20,5 +21,16 @@ void SayacTiklamaYeni::sayactiklama() {
     host().setPicture(resim, host().loadPicture(names::wheelPicture(esmaindex)));
     if (SwitchHandler::ses) host().playOnce(&object(), host().loadSound(names::sound(esmaindex)));
 }
+
+// What a design may set and bind on it.
+namespace {
+ComponentEntry<SayacTiklamaYeni> kEntry("SayacTiklamaYeni", [](TypeBuilder<SayacTiklamaYeni>& t) {
+    t.field("resim", &SayacTiklamaYeni::resim)
+        .field("esma", &SayacTiklamaYeni::esma)
+        .field("kutuno", &SayacTiklamaYeni::kutuno)
+        .field("esmaindex", &SayacTiklamaYeni::esmaindex)
+        .operation("sayactiklama", &SayacTiklamaYeni::sayactiklama);
+});
+}  // namespace
 
 }  // namespace esma

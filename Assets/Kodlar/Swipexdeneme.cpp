@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include "host/ComponentEntry.h"
 
 namespace esma {
 
@@ -47,5 +48,16 @@ Routine Swipexdeneme::SmoothMove(Vec3 startpos, Vec3 endpos, float seconds) {
         if (t > 1) co_return;
     }
 }
+
+// What a design may set and bind on it.
+namespace {
+ComponentEntry<Swipexdeneme> kEntry("Swipexdeneme", [](TypeBuilder<Swipexdeneme>& t) {
+    t.field("panelLocation", &Swipexdeneme::panelLocation)
+        .field("percentThreshold", &Swipexdeneme::percentThreshold)
+        .field("easing", &Swipexdeneme::easing)
+        .field("totalPages", &Swipexdeneme::totalPages)
+        .field("currentPage", &Swipexdeneme::currentPage);
+});
+}  // namespace
 
 }  // namespace esma

@@ -1,5 +1,7 @@
 #include "Assets/Kodlar/SwitchHandler.h"
 
+#include "host/ComponentEntry.h"
+
 namespace esma {
 
 namespace {
@@ -56,5 +58,29 @@ void hoparlorEsitle(ScreenHost& host) {
     if (!handler) return;
     host.setPicture(button, on ? handler->sesacik : handler->seskapali);
 }
+
+// What a design may set and bind on it.
+namespace {
+ComponentEntry<SwitchHandler> kEntry("SwitchHandler", [](TypeBuilder<SwitchHandler>& t) {
+    t.field("sesacik", &SwitchHandler::sesacik)
+        .field("seskapali", &SwitchHandler::seskapali)
+        .field("hoparlor", &SwitchHandler::hoparlor)
+        .field("backgroundimage", &SwitchHandler::backgroundimage)
+        .field("switchBtn", &SwitchHandler::switchBtn)
+        .field("switchBtn1", &SwitchHandler::switchBtn1)
+        .field("oncolor", &SwitchHandler::oncolor)
+        .field("offcolor", &SwitchHandler::offcolor)
+        .field("switchState", &SwitchHandler::switchState)
+        .field("switchstateefekt", &SwitchHandler::switchstateefekt)
+        .operation("OnSwitchButtonClicked", &SwitchHandler::OnSwitchButtonClicked)
+        .operation("OnSwitchEffectClicked", &SwitchHandler::OnSwitchEffectClicked)
+        .operation("SesAyari", &SwitchHandler::SesAyari);
+});
+}  // namespace
+
+namespace {
+ProcessValue kSes("SwitchHandler.ses", [] { return Json(SwitchHandler::ses); }, SwitchHandler::startProcess);
+ProcessValue kEfekt("SwitchHandler.efekt", [] { return Json(SwitchHandler::efekt); });
+}  // namespace
 
 }  // namespace esma

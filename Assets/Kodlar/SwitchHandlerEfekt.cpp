@@ -1,5 +1,7 @@
 #include "Assets/Kodlar/SwitchHandlerEfekt.h"
 
+#include "host/ComponentEntry.h"
+
 namespace esma {
 
 void SwitchHandlerEfekt::Start() {
@@ -10,5 +12,22 @@ void SwitchHandlerEfekt::OnSwitchEffectClicked() {
     if (!flipKnob(host(), switchBtn1, switchstateefekt)) return;
     if (colourByState(host(), backgroundimage, switchstateefekt, oncolor, offcolor)) efekt = switchstateefekt != -1;
 }
+
+// What a design may set and bind on it.
+namespace {
+ComponentEntry<SwitchHandlerEfekt> kEntry("SwitchHandlerEfekt", [](TypeBuilder<SwitchHandlerEfekt>& t) {
+    t.field("backgroundimage", &SwitchHandlerEfekt::backgroundimage)
+        .field("switchBtn1", &SwitchHandlerEfekt::switchBtn1)
+        .field("oncolor", &SwitchHandlerEfekt::oncolor)
+        .field("offcolor", &SwitchHandlerEfekt::offcolor)
+        .field("switchstateefekt", &SwitchHandlerEfekt::switchstateefekt)
+        .operation("OnSwitchEffectClicked", &SwitchHandlerEfekt::OnSwitchEffectClicked);
+});
+}  // namespace
+
+namespace {
+ProcessValue kEfekt("SwitchHandlerEfekt.efekt", [] { return Json(SwitchHandlerEfekt::efekt); },
+                      SwitchHandlerEfekt::startProcess);
+}  // namespace
 
 }  // namespace esma

@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "host/ComponentEntry.h"
 #include "host/ScreenHost.h"
 #include "names/Names.h"
 
@@ -30,5 +31,14 @@ public:
 private:
     std::set<int> hidden_;
 };
+
+// The fields every test wheel shows a design.
+template <class C>
+void describeTestWheel(TypeBuilder<C>& t) {
+    t.field("ilkbuton", &C::ilkbuton)
+        .field("baseAngle", &C::baseAngle)
+        .field("anaaci", &C::anaaci)
+        .field("toplamrotY", &C::toplamrotY);
+}
 
 }  // namespace esma

@@ -1,5 +1,7 @@
 #include "Assets/Kodlar/Tik.h"
 
+#include "host/ComponentEntry.h"
+
 namespace esma {
 
 namespace {
@@ -49,5 +51,17 @@ void Tik::Butonton() {
 }
 
 void Tik::Buton() { Butonton(); }
+
+// What a design may set and bind on it.
+namespace {
+ComponentEntry<Tik> kEntry("Tik", [](TypeBuilder<Tik>& t) {
+    t.field("newImage", &Tik::newImage)
+        .field("Lacivert", &Tik::Lacivert)
+        .field("isim", &Tik::isim)
+        .field("etiket", &Tik::etiket)
+        .operation("Butonton", &Tik::Butonton)
+        .operation("Buton", &Tik::Buton);
+});
+}  // namespace
 
 }  // namespace esma

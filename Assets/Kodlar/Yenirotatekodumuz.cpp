@@ -2,6 +2,7 @@
 
 #include "Assets/Kodlar/SwitchHandler.h"
 #include "Assets/Kodlar/Teker.h"
+#include "host/ComponentEntry.h"
 
 namespace esma {
 
@@ -80,5 +81,16 @@ Routine Yenirotatekodumuz::sesbekletme() {
     co_await host().wait(kSpeakDelay);
     host().playOnce(&object(), host().loadSound(names::sound(esmases)));
 }
+
+// What a design may set and bind on it.
+namespace {
+ComponentEntry<Yenirotatekodumuz> kEntry("Yenirotatekodumuz", [](TypeBuilder<Yenirotatekodumuz>& t) {
+    t.field("ilkbuton", &Yenirotatekodumuz::ilkbuton)
+        .field("baseAngle", &Yenirotatekodumuz::baseAngle)
+        .field("anaaci", &Yenirotatekodumuz::anaaci)
+        .field("toplamrotY", &Yenirotatekodumuz::toplamrotY)
+        .field("esmases", &Yenirotatekodumuz::esmases);
+});
+}  // namespace
 
 }  // namespace esma

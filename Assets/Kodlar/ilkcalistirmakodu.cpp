@@ -1,5 +1,7 @@
 #include "Assets/Kodlar/ilkcalistirmakodu.h"
 
+#include "host/ComponentEntry.h"
+
 namespace esma {
 
 void ilkcalistirmakodu::Start() { host().start(sahnebekletme()); }
@@ -8,5 +10,10 @@ Routine ilkcalistirmakodu::sahnebekletme() {
     co_await host().wait(2.0);
     host().loadScreen("GirisSahnesi");
 }
+
+// What a design may set and bind on it.
+namespace {
+ComponentEntry<ilkcalistirmakodu> kEntry("ilkcalistirmakodu");
+}  // namespace
 
 }  // namespace esma

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Assets/Kodlar/SwitchHandlerEfekt.h"
+#include "host/ComponentEntry.h"
 
 namespace esma {
 
@@ -26,5 +27,14 @@ void imlectakibi::Update() {
     }
     if (host().pointerReleased() && particle) host().stopParticles(particle);
 }
+
+// What a design may set and bind on it.
+namespace {
+ComponentEntry<imlectakibi> kEntry("imlectakibi", [](TypeBuilder<imlectakibi>& t) {
+    t.field("particle", &imlectakibi::particle)
+        .field("speed", &imlectakibi::speed)
+        .field("distanceFromCamera", &imlectakibi::distanceFromCamera);
+});
+}  // namespace
 
 }  // namespace esma

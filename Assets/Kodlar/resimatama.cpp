@@ -5,6 +5,7 @@
 
 #include "Assets/Kodlar/SwitchHandler.h"
 #include "Assets/Kodlar/SwitchHandlerEfekt.h"
+#include "host/ComponentEntry.h"
 
 namespace esma {
 
@@ -93,5 +94,21 @@ Routine resimatama::bekle() {
         }
     }
 }
+
+// What a design may set and bind on it.
+namespace {
+ComponentEntry<resimatama> kEntry("resimatama", [](TypeBuilder<resimatama>& t) {
+    t.field("esma", &resimatama::esma)
+        .field("particle", &resimatama::particle)
+        .field("resim", &resimatama::resim)
+        .field("seszaman", &resimatama::seszaman)
+        .field("slidestop", &resimatama::slidestop)
+        .field("SlideButonu", &resimatama::SlideButonu)
+        .field("SlideOn", &resimatama::SlideOn)
+        .field("SlideOff", &resimatama::SlideOff)
+        .operation("btnTest", &resimatama::btnTest)
+        .operation("btnTest1", &resimatama::btnTest1);
+});
+}  // namespace
 
 }  // namespace esma
