@@ -1,5 +1,7 @@
 #include "Assets/BalonRengi.h"
 
+#include "app/Language.h"
+#include "app/Settings.h"
 #include "host/ComponentEntry.h"
 
 namespace esma {
@@ -9,17 +11,9 @@ namespace {
 const Vec3 kShown{0, 0, 0}, kHidden{0, 90, 0};
 constexpr double kHintSeconds = 6;
 
-struct HintScreen {
-    const char* screen;  // also its first-start key
-    const char* firstPress;
-};
-
 // Each screen's first-press check (giriskontrolpetek … giriskontroltesbihsecme) works alike.
-const HintScreen kScreens[] = {{"Petek", "ilkpetek"},         {"Simit", "ilksimit"},   {"Taslizemin", "ilksayac"},
-                               {"Ayarlar", "ilkayarlar"},     {"Tesbih", "ilktesbih"}, {"TesbihSecmeDeneme", "ilktesbihsecme"}};
-
-const HintScreen* hintScreen(const std::string& name) {
-    for (const auto& s : kScreens)
+const settings::HintKeys* hintScreen(const std::string& name) {
+    for (const auto& s : settings::kHintScreens)
         if (name == s.screen) return &s;
     return nullptr;
 }
@@ -28,12 +22,11 @@ const HintScreen* hintScreen(const std::string& name) {
 
 // "Lang" is read afresh for each code: the store's reads are cheap.
 void BalonRengi::byLanguage() {
-    const char* tags[] = {"TR", "EN", "AR", "AL"};
     Object* hints[] = {ikiparmakTR, ikiparmakEN, ikiparmakAR, ikiparmakAL};
-    for (int code = 1; code <= 4; ++code)
-        if (host().store().getInt("Lang") == code) {
-            baloncuk = host().findAllWithTag(tags[code - 1]);
-            ikiparmak = hints[code - 1];
+    for (const Language& l : kLanguages)
+        if (settings::get(host().store(), settings::kLang) == l.code) {
+            baloncuk = host().findAllWithTag(l.hintTag);
+            ikiparmak = hints[l.code - 1];
             selected_ = true;
         }
 }
@@ -48,9 +41,9 @@ void BalonRengi::Start() {
 }
 
 void BalonRengi::ilksahneyukleme() {
-    const HintScreen* s = hintScreen(host().activeScreen());
-    if (!s || host().store().getInt(s->screen) != 0) return;
-    host().store().setInt(s->screen, 1);
+    const settings::HintKeys* s = hintScreen(host().activeScreen());
+    if (!s || settings::get(host().store(), s->firstVisit) != 0) return;
+    settings::set(host().store(), s->firstVisit, 1);
     turnAll(kShown);
 }
 
@@ -66,9 +59,9 @@ void BalonRengi::Update() {
 }
 
 void BalonRengi::aktifsahne() {
-    const HintScreen* s = hintScreen(host().activeScreen());
-    if (!s || host().store().getInt(s->firstPress) != 0) return;
-    host().store().setInt(s->firstPress, 1);
+    const settings::HintKeys* s = hintScreen(host().activeScreen());
+    if (!s || settings::get(host().store(), s->firstPress) != 0) return;
+    settings::set(host().store(), s->firstPress, 1);
     host().start(animasyonbekle());
 }
 

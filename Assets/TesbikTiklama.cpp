@@ -5,6 +5,8 @@
 #include <limits>
 
 #include "Assets/Kodlar/EsmaSecmeKodu.h"
+#include "app/Language.h"
+#include "app/Settings.h"
 #include "host/ComponentEntry.h"
 
 namespace esma {
@@ -15,39 +17,15 @@ constexpr int kBoxes = 5;
 constexpr int kFiller = 10;  // Hane's entry after the ten digits
 constexpr int kPrayerStage = 33;
 
-struct SlotKeys {
-    const char* slot;        // the value of "slot"
-    const char* active;      // the value of "Aktifslot"
-    const char* settings;    // the settings button's name
-    const char* button;      // the slot button's name
-    const char* caption;     // the caption label's tag
-    const char* picture;     // the store keys …
-    const char* captionKey;
-    const char* target;
-    const char* count;
-};
+using settings::kSlots;
+using settings::Slot;
 
-const SlotKeys kSlots[] = {
-    {"slot1", "Buton1", "Ayar1", "Button1", "text1", "Esma1", "Altyazi1", "Hedefsayi1", "Carisayi1"},
-    {"slot2", "Buton2", "Ayar2", "Button2", "text2", "Esma2", "Altyazi2", "Hedefsayi2", "Carisayi2"},
-    {"slot3", "Buton3", "Ayar3", "Button3", "text3", "Esma3", "Altyazi3", "Hedefsayi3", "Carisayi3"},
-};
-
-const SlotKeys* activeSlot(SettingsStore& store) {
-    std::string active = store.getText("Aktifslot");
+const Slot* activeSlot(SettingsStore& store) {
+    std::string active = settings::get(store, settings::kActiveSlot);
     for (const auto& s : kSlots)
         if (active == s.active) return &s;
     return nullptr;
 }
-
-struct Language {
-    const char* select;
-    const char* prayer;
-};
-const Language kLanguages[] = {{"sec_turkce", "namaztesbihi_dis_turkce"},
-                               {"sec_ingilizce", "namaztesbihi_dis_ingilizce"},
-                               {"sec_arapca", "namaztesbihi_dis_arapca"},
-                               {"sec_almanca", "namaztesbihi_dis_almanca"}};
 
 }  // namespace
 
@@ -90,19 +68,18 @@ void TesbikTiklama::Start() {
     SettingsStore& store = host().store();
     if (EsmaSecmeKodu::secmedenmi) {
         for (const auto& s : kSlots)
-            if (store.getText("slot") == s.slot) {
-                store.setText("Aktifslot", s.active);
-                bead(host().loadPicture(store.getText(s.picture)));
+            if (settings::get(store, settings::kSlot) == s.slot) {
+                settings::set(store, settings::kActiveSlot, s.active);
+                bead(host().loadPicture(settings::get(store, s.picture)));
             }
         serbest = false;
         EsmaSecmeKodu::secmedenmi = false;
     }
     Anim = host().findWithTag("Animasyon");
     slotsifirlama();
-    int lang = store.getInt("Lang");
-    if (lang >= 1 && lang <= 4) {
-        secresmi = kLanguages[lang - 1].select;
-        namazstring = kLanguages[lang - 1].prayer;
+    if (const Language* l = languageOf(settings::get(store, settings::kLang))) {
+        secresmi = l->selectPicture;
+        namazstring = l->prayerPicture;
     }
     for (Object* b : {secbutonu1, secbutonu2, secbutonu3}) host().setPicture(b, host().loadPicture(secresmi));
     host().setPicture(namazbutonu, host().loadPicture(namazstring));
@@ -183,12 +160,12 @@ void TesbikTiklama::slotsifirlama() {
     Object* pictures[] = {Resim1, Resim2, Resim3};
     Object* targets[] = {HedefSayi1, HedefSayi2, HedefSayi3};
     Object* counts[] = {CariSayi1, CariSayi2, CariSayi3};
-    for (int i = 0; i < 3; ++i) host().setPicture(pictures[i], host().loadPicture(store.getText(kSlots[i].picture)));
+    for (int i = 0; i < 3; ++i) host().setPicture(pictures[i], host().loadPicture(settings::get(store, kSlots[i].picture)));
     for (int i = 0; i < 3; ++i)
-        if (store.getText(kSlots[i].picture).empty()) host().setPicture(pictures[i], host().loadPicture("Boslacivert1"));
-    for (int i = 0; i < 3; ++i) host().setText(host().findWithTag(kSlots[i].caption), store.getText(kSlots[i].captionKey));
-    for (int i = 0; i < 3; ++i) host().setText(targets[i], std::to_string(store.getInt(kSlots[i].target)));
-    for (int i = 0; i < 3; ++i) host().setText(counts[i], std::to_string(store.getInt(kSlots[i].count)));
+        if (settings::get(store, kSlots[i].picture).empty()) host().setPicture(pictures[i], host().loadPicture("Boslacivert1"));
+    for (int i = 0; i < 3; ++i) host().setText(host().findWithTag(kSlots[i].captionTag), settings::get(store, kSlots[i].caption));
+    for (int i = 0; i < 3; ++i) host().setText(targets[i], std::to_string(settings::get(store, kSlots[i].target)));
+    for (int i = 0; i < 3; ++i) host().setText(counts[i], std::to_string(settings::get(store, kSlots[i].count)));
 }
 
 // Counts are 64-bit in the store and stop at the largest rather than wrap, whatever a stored
@@ -197,16 +174,16 @@ int TesbikTiklama::Aktifslotbilgisi() {
     constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
     SettingsStore& store = host().store();
     std::int64_t count = scoreAmount;
-    if (const SlotKeys* s = activeSlot(store)) {
-        count = store.getInt(s->count);
-        std::int64_t target = store.getInt(s->target);
+    if (const Slot* s = activeSlot(store)) {
+        count = settings::get(store, s->count);
+        std::int64_t target = settings::get(store, s->target);
         if (count != kMost && count + 1 == target) host().vibrate();
         if (count == target) {
             count = -1;
-            store.setText(s->picture, "");
-            store.setText(s->captionKey, "");
-            store.setInt(s->target, 0);
-            store.setInt(s->count, 0);
+            settings::set(store, s->picture, "");
+            settings::set(store, s->caption, "");
+            settings::set(store, s->target, 0);
+            settings::set(store, s->count, 0);
             serbest = true;
             bead(host().loadPicture("Boslacivert1"));
             slotsifirlama();
@@ -214,23 +191,23 @@ int TesbikTiklama::Aktifslotbilgisi() {
     }
     if (count != kMost) ++count;
     scoreAmount = int(std::clamp<std::int64_t>(count, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-    if (const SlotKeys* s = activeSlot(store)) {
-        store.setInt(s->count, count);
+    if (const Slot* s = activeSlot(store)) {
+        settings::set(store, s->count, count);
         Object* counts[] = {CariSayi1, CariSayi2, CariSayi3};
-        host().setText(counts[s - kSlots], std::to_string(store.getInt(s->count)));
+        host().setText(counts[s - kSlots], std::to_string(settings::get(store, s->count)));
     }
     return scoreAmount;
 }
 
 void TesbikTiklama::SlotBul() {
     for (const auto& s : kSlots)
-        if (slotlar == s.settings) host().store().setText("slot", s.slot);
+        if (slotlar == s.settings) settings::set(host().store(), settings::kSlot, s.slot);
 }
 
 void TesbikTiklama::esmaayar() {
     slotlar = host().name(host().lastSelected());
     SlotBul();
-    host().debugLog(host().store().getText("slot"));
+    host().debugLog(settings::get(host().store(), settings::kSlot));
     host().loadScreen("TesbihSecmeDeneme");
 }
 
@@ -246,8 +223,8 @@ void TesbikTiklama::esmayiaktifet() {
     std::string name = host().name(pressed);
     for (const auto& s : kSlots)
         if (name == s.button) {
-            host().store().setText("Aktifslot", s.active);
-            AddScoreAndDisplaylt(int(std::clamp<std::int64_t>(host().store().getInt(s.count), std::numeric_limits<int>::min(),
+            settings::set(host().store(), settings::kActiveSlot, s.active);
+            AddScoreAndDisplaylt(int(std::clamp<std::int64_t>(settings::get(host().store(), s.count), std::numeric_limits<int>::min(),
                                                                std::numeric_limits<int>::max())));
         }
     if (n == "Boslacivert1") {

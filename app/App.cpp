@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "app/Registry.h"
+#include "app/Settings.h"
 #include "app/StoreNotice.h"
 #include "engine/Runner.h"
 #include "engine/sdl/SdlCanvas.h"
@@ -87,12 +88,12 @@ void App::noticeStore() {
     StoreNotice notice;
     saving_ = store_->condition() == Store::Condition::Kept || store_->condition() == Store::Condition::SetAside;
     if (noticeAtOpen(store_->condition(), notice))
-        engine_->showNotice(noticeText(notice, store_->getInt("Lang")), kNoticeSeconds);
+        engine_->showNotice(noticeText(notice, settings::get(*store_, settings::kLang)), kNoticeSeconds);
 }
 
 void App::noteWrite(bool kept) {
     if (!kept && saving_)
-        engine_->showNotice(noticeText(StoreNotice::WriteFailed, store_->getInt("Lang")), kNoticeSeconds);
+        engine_->showNotice(noticeText(StoreNotice::WriteFailed, settings::get(*store_, settings::kLang)), kNoticeSeconds);
     if (kept && !saving_) engine_->showNotice("", 0);
     saving_ = kept;
 }

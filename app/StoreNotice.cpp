@@ -1,5 +1,7 @@
 #include "app/StoreNotice.h"
 
+#include "app/Language.h"
+
 namespace esma {
 
 namespace {
@@ -37,8 +39,8 @@ bool noticeAtOpen(Store::Condition condition, StoreNotice& notice) {
 }
 
 std::string noticeText(StoreNotice notice, std::int64_t lang) {
-    int language = lang >= 1 && lang <= 4 ? int(lang) - 1 : 1;
-    return kTexts[int(notice)][language];
+    const Language* language = languageOf(lang);
+    return kTexts[int(notice)][language ? language->code - 1 : 1];
 }
 
 }  // namespace esma

@@ -1,5 +1,7 @@
 #include "Assets/Kodlar/DilMetni.h"
 
+#include "app/Language.h"
+#include "app/Settings.h"
 #include "host/ComponentEntry.h"
 
 namespace esma {
@@ -9,10 +11,10 @@ constexpr float kScreenWidth = 1080;  // design pixels
 }
 
 void DilMetni::Start() {
-    int lang = host().store().getInt("Lang");
-    const std::string* text = lang == 2 ? &en : lang == 3 ? &ar : lang == 4 ? &de : &tr;
+    const std::int64_t lang = settings::get(host().store(), settings::kLang);
+    const std::string* text = lang == 2 ? &en : lang == kArabic ? &ar : lang == 4 ? &de : &tr;
     if (host().hasLabel(&object()) && !text->empty()) host().setText(&object(), *text);
-    if (lang != 3) return;
+    if (lang != kArabic) return;
     if (aynala) {
         Vec3 p = host().localPosition(&object());
         host().setLocalPosition(&object(), {kScreenWidth - p.x, p.y, p.z});

@@ -1,23 +1,13 @@
 #include "Assets/Kodlar/EsmaSecmeKodu.h"
 
+#include "Assets/Kodlar/Ortak.h"
 #include "Assets/Kodlar/resimatama.h"
+#include "app/Settings.h"
 #include "host/ComponentEntry.h"
 
 namespace esma {
 
 namespace {
-
-struct SlotRecord {
-    const char* slot;
-    const char* picture;
-    const char* caption;
-    const char* target;
-    const char* count;
-};
-
-const SlotRecord kRecords[] = {{"slot1", "Esma1", "Altyazi1", "Hedefsayi1", "Carisayi1"},
-                               {"slot2", "Esma2", "Altyazi2", "Hedefsayi2", "Carisayi2"},
-                               {"slot3", "Esma3", "Altyazi3", "Hedefsayi3", "Carisayi3"}};
 
 const Vec3 kShown{0, 0, 0}, kHidden{0, 90, 0};
 
@@ -53,13 +43,13 @@ void EsmaSecmeKodu::secimtamam() {
     }
     sayi = typed;
     SettingsStore& store = host().store();
-    std::string slot = store.getText("slot");
-    for (const auto& r : kRecords)
+    std::string slot = settings::get(store, settings::kSlot);
+    for (const auto& r : settings::kSlots)
         if (slot == r.slot) {
-            store.setText(r.picture, *esmaisim);
-            store.setText(r.caption, AltYazi);
-            store.setInt(r.target, sayi);
-            store.setInt(r.count, 0);
+            settings::set(store, r.picture, *esmaisim);
+            settings::set(store, r.caption, AltYazi);
+            settings::set(store, r.target, sayi);
+            settings::set(store, r.count, 0);
         }
     secmedenmi = true;
     host().loadScreen("Tesbih");

@@ -1,5 +1,7 @@
 #include "Assets/Kodlar/GirisSahnesi.h"
 
+#include "app/Language.h"
+#include "app/Settings.h"
 #include "host/ComponentEntry.h"
 
 namespace esma {
@@ -14,20 +16,17 @@ Routine GirisSahnesi::sahnebekletme() {
 // True when a screen load was requested.
 bool GirisSahnesi::route() {
     SettingsStore& store = host().store();
-    int first = store.getInt("FirstLaunch");
+    std::int64_t first = settings::get(store, settings::kFirstLaunch);
     if (first == 0) {
-        store.setInt("FirstLaunch", 1);
+        settings::set(store, settings::kFirstLaunch, 1);
         host().loadScreen("ilkdilsayfasi");
         return true;
     }
     if (first != 1) return false;
-    switch (store.getInt("Lang")) {
-        case 1: host().loadScreen("AnaMenuTurkce"); return true;
-        case 2: host().loadScreen("AnaMenuIngilizce"); return true;
-        case 3: host().loadScreen("AnaMenuArapca"); return true;
-        case 4: host().loadScreen("AnaMenuAlmanca"); return true;
-        default: return false;
-    }
+    const Language* l = languageOf(settings::get(store, settings::kLang));
+    if (!l) return false;
+    host().loadScreen(l->mainMenu);
+    return true;
 }
 
 // What a design may set and bind on it.

@@ -1,6 +1,8 @@
 #include "Assets/Kodlar/MenuGecisleri.h"
 
 #include "Assets/Kodlar/SayacDonmeYeni.h"
+#include "app/Language.h"
+#include "app/Settings.h"
 #include "host/ComponentEntry.h"
 
 namespace esma {
@@ -18,49 +20,40 @@ void MenuGecisleri::TestSeceneklerindenKolay() { host().loadScreen("KolayTest");
 void MenuGecisleri::TestSeceneklerindenOrta() { host().loadScreen("OrtaTest"); }
 void MenuGecisleri::TestSeceneklerindenZor() { host().loadScreen("ZorTest"); }
 void MenuGecisleri::tesbih() { host().loadScreen("Tesbih"); }
-void MenuGecisleri::DildenTurkceye() { host().loadScreen("TurkceTanitimSahnesi"); }
-void MenuGecisleri::DildenIngilizceye() { host().loadScreen("IngilizceTanitimSahnesi"); }
-void MenuGecisleri::DildenArapcaya() { host().loadScreen("ArapcaTanitimSahnesi"); }
-void MenuGecisleri::DildenAlmancaya() { host().loadScreen("AlmancaTanitimSahnesi"); }
+void MenuGecisleri::DildenTurkceye() { host().loadScreen(kLanguages[0].introduction); }
+void MenuGecisleri::DildenIngilizceye() { host().loadScreen(kLanguages[1].introduction); }
+void MenuGecisleri::DildenArapcaya() { host().loadScreen(kLanguages[2].introduction); }
+void MenuGecisleri::DildenAlmancaya() { host().loadScreen(kLanguages[3].introduction); }
 void MenuGecisleri::MenudenDilSecmeSayfasina() { host().loadScreen("ilkdilsayfasi"); }
-void MenuGecisleri::AnaMenuturkce() { host().loadScreen("AnaMenuTurkce"); }
-void MenuGecisleri::anamenuingilizce() { host().loadScreen("AnaMenuIngilizce"); }
-void MenuGecisleri::anamenuarapca() { host().loadScreen("AnaMenuArapca"); }
-void MenuGecisleri::anamenualmanca() { host().loadScreen("AnaMenuAlmanca"); }
-void MenuGecisleri::ezberlememodullerituuurkce() { host().loadScreen("EzberlemeModulleriTurkce"); }
-void MenuGecisleri::ezberlememodulleriingilizce() { host().loadScreen("EzberlemeModulleriIngilizce"); }
-void MenuGecisleri::ezberlememodulleriarapca() { host().loadScreen("EzberlemeModulleriArapca"); }
-void MenuGecisleri::ezberlememodullerialmanca() { host().loadScreen("EzberlemeModulleriAlmanca"); }
-void MenuGecisleri::Testturkce() { host().loadScreen("TestSecenekleriTurkce"); }
-void MenuGecisleri::testingilicze() { host().loadScreen("TestSecenekleriIngilizce"); }
-void MenuGecisleri::testarapca() { host().loadScreen("TestSecenekleriArapca"); }
-void MenuGecisleri::testalmanca() { host().loadScreen("TestSecenekleriAlmanca"); }
+void MenuGecisleri::AnaMenuturkce() { host().loadScreen(kLanguages[0].mainMenu); }
+void MenuGecisleri::anamenuingilizce() { host().loadScreen(kLanguages[1].mainMenu); }
+void MenuGecisleri::anamenuarapca() { host().loadScreen(kLanguages[2].mainMenu); }
+void MenuGecisleri::anamenualmanca() { host().loadScreen(kLanguages[3].mainMenu); }
+void MenuGecisleri::ezberlememodullerituuurkce() { host().loadScreen(kLanguages[0].memorizing); }
+void MenuGecisleri::ezberlememodulleriingilizce() { host().loadScreen(kLanguages[1].memorizing); }
+void MenuGecisleri::ezberlememodulleriarapca() { host().loadScreen(kLanguages[2].memorizing); }
+void MenuGecisleri::ezberlememodullerialmanca() { host().loadScreen(kLanguages[3].memorizing); }
+void MenuGecisleri::Testturkce() { host().loadScreen(kLanguages[0].tests); }
+void MenuGecisleri::testingilicze() { host().loadScreen(kLanguages[1].tests); }
+void MenuGecisleri::testarapca() { host().loadScreen(kLanguages[2].tests); }
+void MenuGecisleri::testalmanca() { host().loadScreen(kLanguages[3].tests); }
 
 // Each language is checked in turn, reading "Lang" afresh; only one can match.
-void MenuGecisleri::anamenusecimi() {
-    SayacDonmeYeni::aktifsatir = 1;
-    SettingsStore& s = host().store();
-    if (s.getInt("Lang") == 1) AnaMenuturkce();
-    if (s.getInt("Lang") == 2) anamenuingilizce();
-    if (s.getInt("Lang") == 3) anamenuarapca();
-    if (s.getInt("Lang") == 4) anamenualmanca();
+void MenuGecisleri::byLanguage(const char* Language::*screen) {
+    for (const Language& l : kLanguages)
+        if (settings::get(host().store(), settings::kLang) == l.code) host().loadScreen(l.*screen);
 }
 
-void MenuGecisleri::testseceneklerisecimi() {
-    SettingsStore& s = host().store();
-    if (s.getInt("Lang") == 1) Testturkce();
-    if (s.getInt("Lang") == 2) testingilicze();
-    if (s.getInt("Lang") == 3) testarapca();
-    if (s.getInt("Lang") == 4) testalmanca();
+void MenuGecisleri::anamenusecimi() {
+    SayacDonmeYeni::aktifsatir = 1;
+    byLanguage(&Language::mainMenu);
 }
+
+void MenuGecisleri::testseceneklerisecimi() { byLanguage(&Language::tests); }
 
 void MenuGecisleri::ezberlememodullerisecimi() {
     SayacDonmeYeni::aktifsatir = 1;
-    SettingsStore& s = host().store();
-    if (s.getInt("Lang") == 1) ezberlememodullerituuurkce();
-    if (s.getInt("Lang") == 2) ezberlememodulleriingilizce();
-    if (s.getInt("Lang") == 3) ezberlememodulleriarapca();
-    if (s.getInt("Lang") == 4) ezberlememodullerialmanca();
+    byLanguage(&Language::memorizing);
 }
 
 // What a design may set and bind on it.

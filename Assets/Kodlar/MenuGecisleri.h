@@ -6,6 +6,8 @@
 
 namespace esma {
 
+struct Language;
+
 class MenuGecisleri : public Component {
 public:
     void Update() override;
@@ -40,6 +42,9 @@ public:
     void anamenusecimi();
     void testseceneklerisecimi();
     void ezberlememodullerisecimi();
+
+private:
+    void byLanguage(const char* Language::*screen);
 };
 
 }  // namespace esma

@@ -1,5 +1,6 @@
 #include "Assets/Kodlar/SayacTiklamaYeni.h"
 
+#include "Assets/Kodlar/Ortak.h"
 #include "Assets/Kodlar/SayacDonmeYeni.h"
 #include "Assets/Kodlar/SwitchHandler.h"
 #include "Assets/Kodlar/resimatama.h"

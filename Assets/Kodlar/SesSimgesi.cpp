@@ -1,5 +1,6 @@
 #include "Assets/Kodlar/SesSimgesi.h"
 
+#include "Assets/Kodlar/Ortak.h"
 #include "Assets/Kodlar/SwitchHandler.h"
 #include "host/ComponentEntry.h"
 

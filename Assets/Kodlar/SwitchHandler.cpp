@@ -50,15 +50,6 @@ void SwitchHandler::SesAyari() {
     ses = !ses;
 }
 
-void hoparlorEsitle(ScreenHost& host) {
-    bool on = SwitchHandler::ses;
-    Object* button = host.findWithTag("sesbutonu");
-    if (!host.hasImage(button)) return;
-    auto* handler = host.component<SwitchHandler>(host.findWithTag("sesbutonu"));
-    if (!handler) return;
-    host.setPicture(button, on ? handler->sesacik : handler->seskapali);
-}
-
 // What a design may set and bind on it.
 namespace {
 ComponentEntry<SwitchHandler> kEntry("SwitchHandler", [](TypeBuilder<SwitchHandler>& t) {

@@ -35,7 +35,4 @@ bool colourByState(ScreenHost& host, Object* background, int state, Color on, Co
 // Brings a knob in line with its flag when the screen starts; false when the step failed.
 bool resyncKnob(ScreenHost& host, bool flag, Object* knob, int& state, Object* background, Color on, Color off);
 
-// The speaker icon sync: the module and test screens show the speaker as the flag says.
-void hoparlorEsitle(ScreenHost& host);
-
 }  // namespace esma

@@ -1,5 +1,6 @@
 #include "Assets/Kodlar/TestCarki.h"
 
+#include "Assets/Kodlar/Ortak.h"
 #include "Assets/Kodlar/SwitchHandler.h"
 #include "Assets/Kodlar/Teker.h"
 

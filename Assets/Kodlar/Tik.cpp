@@ -1,25 +1,15 @@
 #include "Assets/Kodlar/Tik.h"
 
+#include "app/Language.h"
+#include "app/Settings.h"
 #include "host/ComponentEntry.h"
 
 namespace esma {
 
-namespace {
-
-struct Language {
-    int code;
-    const char* button;
-    const char* tag;
-};
-
-const Language kLanguages[] = {{1, "Turkce", "TrRes"}, {2, "Ingilizce", "EnRes"}, {3, "Arapca", "ArRes"}, {4, "Almanca", "DeRes"}};
-
-}  // namespace
-
 // False when a language button is missing: the step ends there.
 bool Tik::plainAll() {
     for (const auto& l : kLanguages) {
-        Object* o = host().findWithTag(l.tag);
+        Object* o = host().findWithTag(l.pageTag);
         if (!host().hasImage(o)) return false;
         host().setPicture(o, Lacivert);
     }
@@ -33,9 +23,7 @@ void Tik::highlight() {
 
 void Tik::Start() {
     if (!plainAll()) return;
-    int lang = host().store().getInt("Lang");
-    for (const auto& l : kLanguages)
-        if (l.code == lang) etiket = l.tag;
+    if (const Language* l = languageOf(settings::get(host().store(), settings::kLang))) etiket = l->pageTag;
     highlight();
 }
 
@@ -43,9 +31,9 @@ void Tik::Butonton() {
     if (!plainAll()) return;
     isim = host().name(host().lastSelected());
     for (const auto& l : kLanguages)
-        if (isim == l.button) {
-            etiket = l.tag;
-            host().store().setInt("Lang", l.code);
+        if (isim == l.pageButton) {
+            etiket = l.pageTag;
+            settings::set(host().store(), settings::kLang, l.code);
         }
     highlight();
 }

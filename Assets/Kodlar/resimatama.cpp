@@ -1,8 +1,6 @@
 #include "Assets/Kodlar/resimatama.h"
 
-#include <cctype>
-#include <climits>
-
+#include "Assets/Kodlar/Ortak.h"
 #include "Assets/Kodlar/SwitchHandler.h"
 #include "Assets/Kodlar/SwitchHandlerEfekt.h"
 #include "host/ComponentEntry.h"
@@ -13,25 +11,6 @@ namespace {
 constexpr float kGate = 1.4f;        // seconds in which a second tap is let go
 constexpr double kStep = 1.5;        // seconds per Name in the slideshow
 }  // namespace
-
-bool parseDecimal(const std::string& text, int& value) {
-    size_t i = 0, n = text.size();
-    while (i < n && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-    bool negative = false;
-    if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    long long v = 0;
-    size_t digits = 0;
-    for (; i < n && std::isdigit(static_cast<unsigned char>(text[i])); ++i, ++digits) {
-        v = v * 10 + (text[i] - '0');
-        if (v > 2147483648LL) return false;
-    }
-    while (i < n && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-    if (digits == 0 || i != n) return false;
-    v = negative ? -v : v;
-    if (v > INT_MAX || v < INT_MIN) return false;
-    value = static_cast<int>(v);
-    return true;
-}
 
 void resimatama::Start() { hoparlorEsitle(host()); }
 

@@ -32,7 +32,4 @@ private:
     void stopped();                       // screen sleep back, the button shows start
 };
 
-// A decimal integer with an optional sign and surrounding white space; false for anything else.
-bool parseDecimal(const std::string& text, int& value);
-
 }  // namespace esma

@@ -1,5 +1,6 @@
 // The switches' finer points, on the settings screen and on small fixtures.
 
+#include "Assets/Kodlar/Ortak.h"
 #include "Assets/Kodlar/SwitchHandler.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,38 @@
+#include "Assets/Kodlar/Ortak.h"
+
+#include <cctype>
+#include <climits>
+
+#include "Assets/Kodlar/SwitchHandler.h"
+
+namespace esma {
+
+bool parseDecimal(const std::string& text, int& value) {
+    size_t i = 0, n = text.size();
+    while (i < n && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    bool negative = false;
+    if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    long long v = 0;
+    size_t digits = 0;
+    for (; i < n && std::isdigit(static_cast<unsigned char>(text[i])); ++i, ++digits) {
+        v = v * 10 + (text[i] - '0');
+        if (v > 2147483648LL) return false;
+    }
+    while (i < n && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    if (digits == 0 || i != n) return false;
+    v = negative ? -v : v;
+    if (v > INT_MAX || v < INT_MIN) return false;
+    value = static_cast<int>(v);
+    return true;
+}
+
+void hoparlorEsitle(ScreenHost& host) {
+    bool on = SwitchHandler::ses;
+    Object* button = host.findWithTag("sesbutonu");
+    if (!host.hasImage(button)) return;
+    auto* handler = host.component<SwitchHandler>(host.findWithTag("sesbutonu"));
+    if (!handler) return;
+    host.setPicture(button, on ? handler->sesacik : handler->seskapali);
+}
+
+}  // namespace esma

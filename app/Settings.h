@@ -1,0 +1,61 @@
+#pragma once
+// Every key the app keeps in the settings store, once, with its type. A key never written
+// reads as its type's default: 0, or the empty text.
+
+#include <cstdint>
+#include <string>
+
+#include "host/SettingsStore.h"
+
+namespace esma::settings {
+
+struct IntKey {
+    const char* name;
+};
+struct TextKey {
+    const char* name;
+};
+
+inline std::int64_t get(const SettingsStore& s, IntKey k) { return s.getInt(k.name); }
+inline std::string get(const SettingsStore& s, TextKey k) { return s.getText(k.name); }
+inline bool set(SettingsStore& s, IntKey k, std::int64_t v) { return s.setInt(k.name, v); }
+inline bool set(SettingsStore& s, TextKey k, const std::string& v) { return s.setText(k.name, v); }
+
+inline constexpr IntKey kLang{"Lang"};                // the interface language: 1 to 4 (Language.h), 0 none yet
+inline constexpr IntKey kFirstLaunch{"FirstLaunch"};  // 1 once the app has started before
+inline constexpr TextKey kSlot{"slot"};               // the dhikr slot the picker fills: "slot1" …
+inline constexpr TextKey kActiveSlot{"Aktifslot"};    // the slot the tasbih counts in: "Buton1" …
+
+// A dhikr slot: what names it in the store and on the tasbih's screen.
+struct Slot {
+    const char* slot;          // its value of "slot"
+    const char* active;        // its value of "Aktifslot"
+    const char* settings;      // the tasbih's settings button that opens the picker for it
+    const char* button;        // the tasbih's slot button
+    const char* captionTag;    // the tag of its caption label
+    TextKey picture;           // the Name's picture
+    TextKey caption;           // "Yâ …"
+    IntKey target;
+    IntKey count;
+};
+
+inline constexpr Slot kSlots[] = {
+    {"slot1", "Buton1", "Ayar1", "Button1", "text1", {"Esma1"}, {"Altyazi1"}, {"Hedefsayi1"}, {"Carisayi1"}},
+    {"slot2", "Buton2", "Ayar2", "Button2", "text2", {"Esma2"}, {"Altyazi2"}, {"Hedefsayi2"}, {"Carisayi2"}},
+    {"slot3", "Buton3", "Ayar3", "Button3", "text3", {"Esma3"}, {"Altyazi3"}, {"Hedefsayi3"}, {"Carisayi3"}},
+};
+
+// Each hint screen's two first-visit keys: the screen's own (its name) and its first press.
+struct HintKeys {
+    const char* screen;
+    IntKey firstVisit;
+    IntKey firstPress;
+};
+
+inline constexpr HintKeys kHintScreens[] = {
+    {"Petek", {"Petek"}, {"ilkpetek"}},       {"Simit", {"Simit"}, {"ilksimit"}},
+    {"Taslizemin", {"Taslizemin"}, {"ilksayac"}}, {"Ayarlar", {"Ayarlar"}, {"ilkayarlar"}},
+    {"Tesbih", {"Tesbih"}, {"ilktesbih"}},    {"TesbihSecmeDeneme", {"TesbihSecmeDeneme"}, {"ilktesbihsecme"}},
+};
+
+}  // namespace esma::settings
