@@ -6,6 +6,7 @@
 
 #include "Assets/Kodlar/EsmaSecmeKodu.h"
 #include "app/Language.h"
+#include "app/Process.h"
 #include "app/Settings.h"
 #include "host/ComponentEntry.h"
 
@@ -66,14 +67,14 @@ void TesbikTiklama::Start() {
     serbest = true;
     bead(host().loadPicture("Boslacivert1"));
     SettingsStore& store = host().store();
-    if (EsmaSecmeKodu::secmedenmi) {
+    if (process().secmedenmi) {
         for (const auto& s : kSlots)
             if (settings::get(store, settings::kSlot) == s.slot) {
                 settings::set(store, settings::kActiveSlot, s.active);
                 bead(host().loadPicture(settings::get(store, s.picture)));
             }
         serbest = false;
-        EsmaSecmeKodu::secmedenmi = false;
+        process().secmedenmi = false;
     }
     Anim = host().findWithTag("Animasyon");
     slotsifirlama();

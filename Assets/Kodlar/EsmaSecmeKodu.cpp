@@ -2,6 +2,7 @@
 
 #include "Assets/Kodlar/Ortak.h"
 #include "Assets/Kodlar/resimatama.h"
+#include "app/Process.h"
 #include "app/Settings.h"
 #include "host/ComponentEntry.h"
 
@@ -24,14 +25,14 @@ void EsmaSecmeKodu::TiklaSec() {
     Object* button = host().lastSelected();
     esma = host().picture(button);
     host().setPicture(host().findWithTag("BosDaire"), esma);
-    esmaisim = esma.name;
+    process().esmaisim = esma.name;
     BosDaire = host().child(button, "Image/Text");
     AltYazi = host().text(BosDaire);
     host().setText(host().findWithTag("Altyazi"), AltYazi);
 }
 
 void EsmaSecmeKodu::secimtamam() {
-    if (!esmaisim) {
+    if (!process().esmaisim) {
         host().setRotation(unlem, kShown);
         return;
     }
@@ -46,17 +47,17 @@ void EsmaSecmeKodu::secimtamam() {
     std::string slot = settings::get(store, settings::kSlot);
     for (const auto& r : settings::kSlots)
         if (slot == r.slot) {
-            settings::set(store, r.picture, *esmaisim);
+            settings::set(store, r.picture, *process().esmaisim);
             settings::set(store, r.caption, AltYazi);
             settings::set(store, r.target, sayi);
             settings::set(store, r.count, 0);
         }
-    secmedenmi = true;
+    process().secmedenmi = true;
     host().loadScreen("Tesbih");
 }
 
 void EsmaSecmeKodu::secimiptal() {
-    secmedenmi = false;
+    process().secmedenmi = false;
     host().loadScreen("Tesbih");
 }
 
@@ -75,13 +76,6 @@ ComponentEntry<EsmaSecmeKodu> kEntry("EsmaSecmeKodu", [](TypeBuilder<EsmaSecmeKo
         .operation("secimtamam", &EsmaSecmeKodu::secimtamam)
         .operation("secimiptal", &EsmaSecmeKodu::secimiptal);
 });
-}  // namespace
-
-namespace {
-ProcessValue kSecmedenmi("EsmaSecmeKodu.secmedenmi", [] { return Json(EsmaSecmeKodu::secmedenmi); },
-                               EsmaSecmeKodu::startProcess);
-ProcessValue kEsmaisim("EsmaSecmeKodu.esmaisim",
-                             [] { return EsmaSecmeKodu::esmaisim ? Json(*EsmaSecmeKodu::esmaisim) : Json(); });
 }  // namespace
 
 }  // namespace esma

@@ -10,13 +10,6 @@ namespace esma {
 
 class EsmaSecmeKodu : public Component {
 public:
-    static inline bool secmedenmi = false;                // a choice was just confirmed
-    static inline std::optional<std::string> esmaisim;    // the picture of the Name last tapped
-    static void startProcess() {
-        secmedenmi = false;
-        esmaisim.reset();
-    }
-
     void Update() override;
     void TiklaSec();
     void secimtamam();

@@ -2,6 +2,7 @@
 
 #include "Assets/Kodlar/SayacDonmeYeni.h"
 #include "app/Language.h"
+#include "app/Process.h"
 #include "app/Settings.h"
 #include "host/ComponentEntry.h"
 
@@ -45,14 +46,14 @@ void MenuGecisleri::byLanguage(const char* Language::*screen) {
 }
 
 void MenuGecisleri::anamenusecimi() {
-    SayacDonmeYeni::aktifsatir = 1;
+    process().aktifsatir = 1;
     byLanguage(&Language::mainMenu);
 }
 
 void MenuGecisleri::testseceneklerisecimi() { byLanguage(&Language::tests); }
 
 void MenuGecisleri::ezberlememodullerisecimi() {
-    SayacDonmeYeni::aktifsatir = 1;
+    process().aktifsatir = 1;
     byLanguage(&Language::memorizing);
 }
 

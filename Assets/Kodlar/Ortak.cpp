@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "Assets/Kodlar/SwitchHandler.h"
+#include "app/Process.h"
 
 namespace esma {
 
@@ -27,7 +28,7 @@ bool parseDecimal(const std::string& text, int& value) {
 }
 
 void hoparlorEsitle(ScreenHost& host) {
-    bool on = SwitchHandler::ses;
+    bool on = process().ses;
     Object* button = host.findWithTag("sesbutonu");
     if (!host.hasImage(button)) return;
     auto* handler = host.component<SwitchHandler>(host.findWithTag("sesbutonu"));

@@ -1,5 +1,6 @@
 #include "Assets/Kodlar/SayacDonmeYeni.h"
 
+#include "app/Process.h"
 #include "host/ComponentEntry.h"
 
 namespace esma {
@@ -34,11 +35,11 @@ void SayacDonmeYeni::OnRelease(const PointerEvent&) {
     if (toplamrotY > 0) {
         float end = a + toplamrotY * -kDegreesPerRadian * kSettleScale;
         host().start(yavaslat({0, 0, 0}, {end, 0, 0}));
-        if (++aktifsatir == kRows + 1) aktifsatir = 1;
+        if (++process().aktifsatir == kRows + 1) process().aktifsatir = 1;
     } else if (toplamrotY < 0) {
         float end = toplamrotY * -kDegreesPerRadian * kSettleScale - a;
         host().start(yavaslat({0, 0, 0}, {end, 0, 0}));
-        if (--aktifsatir == 0) aktifsatir = kRows;
+        if (--process().aktifsatir == 0) process().aktifsatir = kRows;
     }
     toplamrotY = 0;
 }
@@ -57,11 +58,6 @@ ComponentEntry<SayacDonmeYeni> kEntry("SayacDonmeYeni", [](TypeBuilder<SayacDonm
     t.field("a", &SayacDonmeYeni::a)
         .field("toplamrotY", &SayacDonmeYeni::toplamrotY);
 });
-}  // namespace
-
-namespace {
-ProcessValue kAktifsatir("SayacDonmeYeni.aktifsatir", [] { return Json(SayacDonmeYeni::aktifsatir); },
-                               SayacDonmeYeni::startProcess);
 }  // namespace
 
 }  // namespace esma

@@ -9,19 +9,13 @@ namespace esma {
 
 class SayacDonmeYeni : public Component {
 public:
-    static inline int aktifsatir = 1;  // the row in front, 1 to 33
-    static inline float rotY = 0;      // this drag frame's turn, radians
-    static void startProcess() {
-        aktifsatir = 1;
-        rotY = 0;
-    }
-
     bool takesPointer() const override { return true; }
     void OnDrag(const PointerEvent&) override;
     void OnRelease(const PointerEvent&) override;
     Routine yavaslat(Vec3 ilkaci, Vec3 sonaci);
 
     float a = 12.120999f;  // settle base angle, degrees
+    float rotY = 0;        // this drag frame's turn, radians
     float toplamrotY = 0;  // the drag of this press, radians
 };
 

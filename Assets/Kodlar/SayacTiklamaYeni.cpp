@@ -4,6 +4,7 @@
 #include "Assets/Kodlar/SayacDonmeYeni.h"
 #include "Assets/Kodlar/SwitchHandler.h"
 #include "Assets/Kodlar/resimatama.h"
+#include "app/Process.h"
 #include "host/ComponentEntry.h"
 
 namespace esma {
@@ -12,7 +13,7 @@ void SayacTiklamaYeni::Start() { hoparlorEsitle(host()); }
 
 void SayacTiklamaYeni::sayactiklama() {
     esma = host().name(host().lastSelected());
-    int r = SayacDonmeYeni::aktifsatir, k = 0;
+    int r = process().aktifsatir, k = 0;
     if (!parseDecimal(esma, k)) return;
     kutuno = k;
     int entry = 3 * (r - 1) + k - 1;
@@ -20,7 +21,7 @@ void SayacTiklamaYeni::sayactiklama() {
     esmaindex = esmalar[entry];
     if (!resim) return;
     host().setPicture(resim, host().loadPicture(names::wheelPicture(esmaindex)));
-    if (SwitchHandler::ses) host().playOnce(&object(), host().loadSound(names::sound(esmaindex)));
+    if (process().ses) host().playOnce(&object(), host().loadSound(names::sound(esmaindex)));
 }
 
 // What a design may set and bind on it.

@@ -1,5 +1,6 @@
 #include "Assets/Kodlar/SwitchHandler.h"
 
+#include "app/Process.h"
 #include "host/ComponentEntry.h"
 
 namespace esma {
@@ -34,20 +35,20 @@ bool resyncKnob(ScreenHost& host, bool flag, Object* knob, int& state, Object* b
 }
 
 void SwitchHandler::Start() {
-    if (!resyncKnob(host(), ses, switchBtn, switchState, backgroundimage, oncolor, offcolor)) return;
-    resyncKnob(host(), efekt, switchBtn1, switchstateefekt, backgroundimage, oncolor, offcolor);
+    if (!resyncKnob(host(), process().ses, switchBtn, switchState, backgroundimage, oncolor, offcolor)) return;
+    resyncKnob(host(), process().slaytEfekti, switchBtn1, switchstateefekt, backgroundimage, oncolor, offcolor);
 }
 
-void SwitchHandler::OnSwitchButtonClicked() { toggle(host(), switchBtn, switchState, ses, backgroundimage, oncolor, offcolor); }
+void SwitchHandler::OnSwitchButtonClicked() { toggle(host(), switchBtn, switchState, process().ses, backgroundimage, oncolor, offcolor); }
 
 void SwitchHandler::OnSwitchEffectClicked() {
-    toggle(host(), switchBtn1, switchstateefekt, efekt, backgroundimage, oncolor, offcolor);
+    toggle(host(), switchBtn1, switchstateefekt, process().slaytEfekti, backgroundimage, oncolor, offcolor);
 }
 
 void SwitchHandler::SesAyari() {
     if (!host().hasImage(hoparlor)) return;
-    host().setPicture(hoparlor, ses ? seskapali : sesacik);
-    ses = !ses;
+    host().setPicture(hoparlor, process().ses ? seskapali : sesacik);
+    process().ses = !process().ses;
 }
 
 // What a design may set and bind on it.
@@ -67,11 +68,6 @@ ComponentEntry<SwitchHandler> kEntry("SwitchHandler", [](TypeBuilder<SwitchHandl
         .operation("OnSwitchEffectClicked", &SwitchHandler::OnSwitchEffectClicked)
         .operation("SesAyari", &SwitchHandler::SesAyari);
 });
-}  // namespace
-
-namespace {
-ProcessValue kSes("SwitchHandler.ses", [] { return Json(SwitchHandler::ses); }, SwitchHandler::startProcess);
-ProcessValue kEfekt("SwitchHandler.efekt", [] { return Json(SwitchHandler::efekt); });
 }  // namespace
 
 }  // namespace esma

@@ -9,10 +9,6 @@ namespace esma {
 
 class SwitchHandler : public Component {
 public:
-    static inline bool ses = true;    // Names are spoken
-    static inline bool efekt = true;  // the slideshow plays the board's particles
-    static void startProcess() { ses = efekt = true; }
-
     void Start() override;
     void OnSwitchButtonClicked();
     void OnSwitchEffectClicked();

@@ -1,16 +1,17 @@
 #include "Assets/Kodlar/SwitchHandlerEfekt.h"
 
+#include "app/Process.h"
 #include "host/ComponentEntry.h"
 
 namespace esma {
 
 void SwitchHandlerEfekt::Start() {
-    resyncKnob(host(), efekt, switchBtn1, switchstateefekt, backgroundimage, oncolor, offcolor);
+    resyncKnob(host(), process().dokunmaEfekti, switchBtn1, switchstateefekt, backgroundimage, oncolor, offcolor);
 }
 
 void SwitchHandlerEfekt::OnSwitchEffectClicked() {
     if (!flipKnob(host(), switchBtn1, switchstateefekt)) return;
-    if (colourByState(host(), backgroundimage, switchstateefekt, oncolor, offcolor)) efekt = switchstateefekt != -1;
+    if (colourByState(host(), backgroundimage, switchstateefekt, oncolor, offcolor)) process().dokunmaEfekti = switchstateefekt != -1;
 }
 
 // What a design may set and bind on it.
@@ -23,11 +24,6 @@ ComponentEntry<SwitchHandlerEfekt> kEntry("SwitchHandlerEfekt", [](TypeBuilder<S
         .field("switchstateefekt", &SwitchHandlerEfekt::switchstateefekt)
         .operation("OnSwitchEffectClicked", &SwitchHandlerEfekt::OnSwitchEffectClicked);
 });
-}  // namespace
-
-namespace {
-ProcessValue kEfekt("SwitchHandlerEfekt.efekt", [] { return Json(SwitchHandlerEfekt::efekt); },
-                      SwitchHandlerEfekt::startProcess);
 }  // namespace
 
 }  // namespace esma

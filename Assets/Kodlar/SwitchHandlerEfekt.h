@@ -7,9 +7,6 @@ namespace esma {
 
 class SwitchHandlerEfekt : public Component {
 public:
-    static inline bool efekt = true;
-    static void startProcess() { efekt = true; }
-
     void Start() override;
     void OnSwitchEffectClicked();
 

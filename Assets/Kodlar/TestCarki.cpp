@@ -3,6 +3,7 @@
 #include "Assets/Kodlar/Ortak.h"
 #include "Assets/Kodlar/SwitchHandler.h"
 #include "Assets/Kodlar/Teker.h"
+#include "app/Process.h"
 
 namespace esma {
 
@@ -41,7 +42,7 @@ void TestCarki::beslearti(int a) {
     Object* frontSlot = host().findWithTag(tag(a));
     if (!host().hasPicture(frontSlot)) return;
     host().setPicture(frontSlot, host().loadPicture(names::wheelPicture(front)));
-    if (SwitchHandler::ses) {
+    if (process().ses) {
         int player = host().addSoundPlayer(&object());
         host().playOnce(&object(), player, host().loadSound(names::sound(front)));
     }

@@ -3,6 +3,7 @@
 #include "Assets/Kodlar/Ortak.h"
 #include "Assets/Kodlar/SwitchHandler.h"
 #include "Assets/Kodlar/Teker.h"
+#include "app/Process.h"
 #include "host/ComponentEntry.h"
 
 namespace esma {
@@ -56,7 +57,7 @@ void Yenirotatekodumuz::beslearti(int a) {
     if (!host().hasPicture(slot)) return;
     host().setPicture(slot, host().loadPicture(names::wheelPicture(written)));
     host().debugLog(written);
-    if (SwitchHandler::ses) host().start(sesbekletme());
+    if (process().ses) host().start(sesbekletme());
     if (anaaci >= 360) anaaci -= 360;
     toplamrotY = 0;
 }
@@ -73,7 +74,7 @@ void Yenirotatekodumuz::besleeksi(int b) {
     Object* slot = host().findWithTag(tag(t));
     if (!host().hasPicture(slot)) return;
     host().setPicture(slot, host().loadPicture(names::wheelPicture(written)));
-    if (SwitchHandler::ses) host().start(sesbekletme());
+    if (process().ses) host().start(sesbekletme());
     if (anaaci <= -360) anaaci += 360;
     toplamrotY = 0;
 }

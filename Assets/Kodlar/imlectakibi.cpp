@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Assets/Kodlar/SwitchHandlerEfekt.h"
+#include "app/Process.h"
 #include "host/ComponentEntry.h"
 
 namespace esma {
@@ -14,7 +15,7 @@ void imlectakibi::Start() {
 
 // The approach does not depend on the frame rate: after one second, e^-speed of the way is left.
 void imlectakibi::Update() {
-    if (host().pointerPressed() && SwitchHandlerEfekt::efekt) {
+    if (host().pointerPressed() && process().dokunmaEfekti) {
         if (!particle) return;
         host().playParticles(particle);
     }

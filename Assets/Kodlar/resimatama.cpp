@@ -3,6 +3,7 @@
 #include "Assets/Kodlar/Ortak.h"
 #include "Assets/Kodlar/SwitchHandler.h"
 #include "Assets/Kodlar/SwitchHandlerEfekt.h"
+#include "app/Process.h"
 #include "host/ComponentEntry.h"
 
 namespace esma {
@@ -23,7 +24,7 @@ void resimatama::OnDestroy() {
 
 void resimatama::show(const std::string& name) {
     host().setPicture(resim, host().loadPicture(names::boardPicture(name)));
-    if (SwitchHandler::ses) {
+    if (process().ses) {
         int player = host().addSoundPlayer(&object());
         host().playOnce(&object(), player, host().loadSound(names::sound(name)));
     }
@@ -39,7 +40,7 @@ void resimatama::btnTest() {
     if (!resim) return;
     show(esma);
     if (!particle) return;
-    if (SwitchHandlerEfekt::efekt) host().playParticles(particle);
+    if (process().dokunmaEfekti) host().playParticles(particle);
 }
 
 void resimatama::btnTest1() { host().start(bekle()); }
@@ -63,7 +64,7 @@ Routine resimatama::bekle() {
         if (!resim) co_return;
         show(esma);
         if (!particle) co_return;
-        if (SwitchHandler::efekt) host().playParticles(particle);
+        if (process().slaytEfekti) host().playParticles(particle);
         co_await host().wait(kStep);
         ++i;
         if (slidestop) co_return;

@@ -60,6 +60,7 @@ Harness::Harness(std::vector<std::string> roots, std::function<void(Registry&)> 
     resources_ = std::make_unique<Resources>(files_, roots);
     registerApp(registry_);
     if (more) more(registry_);
+    registry_.startNewProcess();  // each harness is a process of its own
     store_ = Store::inMemory();
     engine_ = std::make_unique<Engine>(registry_, *resources_, *store_, platform_);
     engine_->setFixedRate(60);

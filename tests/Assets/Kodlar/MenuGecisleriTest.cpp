@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Assets/Kodlar/SayacDonmeYeni.h"
+#include "app/Process.h"
 #include "engine/Harness.h"
 
 namespace esma {
@@ -57,12 +58,11 @@ TEST(MenuGecisleri, RoutedOperationsFollowTheStoredLanguage) {
         test::Harness h({root.path()});
         h.store().setInt("Lang", c.lang);
         h.open("Routes");
-        SayacDonmeYeni::aktifsatir = 17;
+        process().aktifsatir = 17;
         tapBound(h, std::string("MenuGecisleri.") + c.operation);
         EXPECT_EQ(h.screen().name(), c.screen) << c.operation << " with Lang " << c.lang;
-        EXPECT_EQ(SayacDonmeYeni::aktifsatir, c.resetsRow ? 1 : 17) << c.operation << " with Lang " << c.lang;
+        EXPECT_EQ(process().aktifsatir, c.resetsRow ? 1 : 17) << c.operation << " with Lang " << c.lang;
     }
-    SayacDonmeYeni::startProcess();
 }
 
 TEST(MenuGecisleri, TheBackKeyQuitsEveryScreen) {

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "app/Process.h"
 #include "engine/Harness.h"
 
 namespace esma {
@@ -22,7 +23,6 @@ TEST(SayacDonmeYeni, EveryDragAndSettleTurnsTheDrumOneRow) {
         int pixelsPerFrame, frames;
     } drags[] = {{10, 1}, {10, 2}, {5, 3}, {20, 1}, {10, 5}, {-10, 1}, {-10, 3}, {-25, 1}, {3, 4}};
     for (const auto& d : drags) {
-        SayacDonmeYeni::startProcess();
         test::Harness h;
         h.open("Taslizemin");
         Object* drum = h.find("Tambur");
@@ -33,20 +33,18 @@ TEST(SayacDonmeYeni, EveryDragAndSettleTurnsTheDrumOneRow) {
         h.frames(9);
         EXPECT_NEAR(turnBetween(before, drum->worldRotation()), 360.0 / 33, 0.0002)
             << d.pixelsPerFrame << " px × " << d.frames;
-        EXPECT_EQ(SayacDonmeYeni::aktifsatir, d.pixelsPerFrame > 0 ? 2 : 33);
+        EXPECT_EQ(process().aktifsatir, d.pixelsPerFrame > 0 ? 2 : 33);
     }
-    SayacDonmeYeni::startProcess();
 }
 
 // The drum screen reads the row in front from the process, not from its own picture.
 TEST(SayacDonmeYeni, TheRowLivesLongerThanTheScreen) {
-    SayacDonmeYeni::aktifsatir = 5;
     test::Harness h;
+    process().aktifsatir = 5;
     h.open("Taslizemin");
     Vec2 box = h.centre(h.find("1"));
     h.tap(box.x, box.y);
     EXPECT_EQ(h.find("Resim")->image->picture.name, "13-El-Bari_s");
-    SayacDonmeYeni::startProcess();
 }
 
 }  // namespace

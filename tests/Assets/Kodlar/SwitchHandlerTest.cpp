@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "Assets/Kodlar/SwitchHandlerEfekt.h"
+#include "app/Process.h"
 #include "engine/Harness.h"
 
 namespace esma {
@@ -14,8 +15,6 @@ namespace {
 class Switches : public ::testing::Test {
 protected:
     void SetUp() override {
-        SwitchHandler::startProcess();
-        SwitchHandlerEfekt::startProcess();
     }
     void TearDown() override { SetUp(); }
     void tap(test::Harness& h, const char* name) {
@@ -42,7 +41,7 @@ TEST_F(Switches, AToggleDuringTheSlideMirrorsWhereTheKnobIsThen) {
     h.frames(20);
     EXPECT_NEAR(knobX(h, "SesAnahtari/Dugme"), -at, 0.6f) << "the new target is the negated position at the press";
     EXPECT_EQ(handler(h).switchState, at < 0 ? 1 : -1);
-    EXPECT_EQ(SwitchHandler::ses, at < 0);
+    EXPECT_EQ(process().ses, at < 0);
 }
 
 TEST_F(Switches, ColoursShowTheStateAtOnce) {
@@ -69,16 +68,16 @@ TEST_F(Switches, TheStartResyncFlipsKnobsWhoseFlagIsOff) {
         bool cardOn;
     } cases[] = {{true, true, 55, 55, true}, {false, true, -55, 55, false}, {true, false, 55, -55, false}, {false, false, -55, -55, false}};
     for (const auto& c : cases) {
-        SwitchHandler::ses = c.ses;
-        SwitchHandler::efekt = c.efekt;
         test::Harness h;
+        process().ses = c.ses;
+        process().slaytEfekti = c.efekt;
         h.open("Ayarlar");
         h.frames(20);
         EXPECT_NEAR(knobX(h, "SesAnahtari/Dugme"), c.soundKnob, 0.01f);
         EXPECT_NEAR(knobX(h, "SlaytAnahtari/Dugme"), c.effectKnob, 0.01f);
         EXPECT_EQ(card(h, "Kart") == handler(h).oncolor, c.cardOn) << c.ses << c.efekt;
-        EXPECT_EQ(SwitchHandler::ses, c.ses) << "the re-sync leaves the flags alone";
-        EXPECT_EQ(SwitchHandler::efekt, c.efekt);
+        EXPECT_EQ(process().ses, c.ses) << "the re-sync leaves the flags alone";
+        EXPECT_EQ(process().slaytEfekti, c.efekt);
     }
 }
 
@@ -93,12 +92,12 @@ TEST_F(Switches, AKnobAtTheMiddleTogglesToOn) {
     root.screen("Middle", kFixture);
     test::Harness h({root.path()});
     h.open("Middle");
-    SwitchHandler::ses = false;
+    process().ses = false;
     h.find("Knob")->localPosition.x = 0;
     tap(h, "Knob");
     auto& s = *h.engine().host().component<SwitchHandler>(h.find("S"));
     EXPECT_EQ(s.switchState, 0);
-    EXPECT_TRUE(SwitchHandler::ses);
+    EXPECT_TRUE(process().ses);
     EXPECT_EQ(h.find("Bg")->image->color, s.oncolor);
 }
 
@@ -108,10 +107,10 @@ TEST_F(Switches, MissingPiecesChangeNothing) {
     test::Harness h({root.path()});
     h.open("Middle");
     tap(h, "Bare");  // SesAyari without a speaker button
-    EXPECT_TRUE(SwitchHandler::ses);
+    EXPECT_TRUE(process().ses);
     hoparlorEsitle(h.engine().host());  // no object tagged "sesbutonu": nothing to do
     h.find("S")->components.clear();
-    EXPECT_TRUE(SwitchHandler::ses);
+    EXPECT_TRUE(process().ses);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Assets/Kodlar/SwitchHandler.h"
+#include "app/Process.h"
 #include "engine/Harness.h"
 
 namespace esma {
@@ -18,15 +19,14 @@ void stepUp(test::Harness& h) {
 
 TEST(TestCarki, EveryStepThatSpeaksAttachesItsOwnPlayer) {
     for (bool sound : {true, false}) {
-        SwitchHandler::ses = sound;
         test::Harness h;
+        process().ses = sound;
         h.open("KolayTest");
         Object* wheel = h.find("Cark");
         size_t before = wheel->soundPlayers.size();
         for (int i = 0; i < 5; ++i) stepUp(h);
         EXPECT_EQ(wheel->soundPlayers.size() - before, sound ? 5u : 0u) << "sound " << sound;
     }
-    SwitchHandler::startProcess();
 }
 
 // The sum only turns the wheel while it is positive: down below the start, the wheel stops.

@@ -1,0 +1,23 @@
+#pragma once
+// The app's process-wide values: what lives from launch to quit and is not kept in the store.
+// One object, made anew for each process (and for the runner's restart); `expect value`
+// reads each under the name of the component that owns it ("SwitchHandler.ses").
+
+#include <optional>
+#include <string>
+
+namespace esma {
+
+struct Process {
+    bool ses = true;            // SwitchHandler.ses: Names are spoken
+    bool slaytEfekti = true;    // SwitchHandler.efekt: the slideshow plays the board's particles
+    bool dokunmaEfekti = true;  // SwitchHandlerEfekt.efekt: the tap effect's switch
+    int aktifsatir = 1;         // SayacDonmeYeni.aktifsatir: the drum's row in front, 1 to 33
+    bool secmedenmi = false;    // EsmaSecmeKodu.secmedenmi: a choice was just confirmed on the picker
+    std::optional<std::string> esmaisim;  // EsmaSecmeKodu.esmaisim: the picture of the Name last tapped
+};
+
+// This process's values.
+Process& process();
+
+}  // namespace esma
