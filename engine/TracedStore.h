@@ -1,0 +1,35 @@
+#pragma once
+// The store as the engine hands it to components: the app's store beneath, with every write
+// traced as what became of it.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/Trace.h"
+#include "host/SettingsStore.h"
+
+namespace esma {
+
+// Every write is traced once the store beneath has it: `store` when it is kept, and
+// `store-failed` when it is held in memory only.
+class TracedStore : public SettingsStore {
+public:
+    TracedStore(SettingsStore& inner, Trace& trace) : inner_(&inner), trace_(trace) {}
+    std::int64_t getInt(const std::string& key) const override { return inner_->getInt(key); }
+    std::string getText(const std::string& key) const override { return inner_->getText(key); }
+    bool setInt(const std::string& key, std::int64_t value) override;
+    bool setText(const std::string& key, const std::string& value) override;
+    void rebind(SettingsStore& inner) { inner_ = &inner; }
+
+    // Told of every write, kept or not.
+    std::function<void(bool kept)> onWrite;
+
+private:
+    bool traced(bool kept, const std::string& key, nlohmann::ordered_json value);
+
+    SettingsStore* inner_;
+    Trace& trace_;
+};
+
+}  // namespace esma
