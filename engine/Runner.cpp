@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <iostream>
+#include <map>
 #include <sstream>
 
 #include "engine/Object.h"
@@ -187,212 +188,243 @@ Vec2 Runner::centre(Object* o) {
     return {p.x, p.y};
 }
 
-void Runner::command(const std::vector<Token>& a) {
-    const std::string& c = a[0].text;
-    auto need = [&](size_t lo, size_t hi) {
-        if (a.size() - 1 < lo || a.size() - 1 > hi) usage("wrong number of arguments to '" + c + "'");
+// Each command with the number of arguments it takes.
+const std::map<std::string, Runner::Command>& Runner::commands() {
+    static const std::map<std::string, Command> table = {
+        {"wait", {1, 1, &Runner::wait}},           {"frames", {1, 1, &Runner::framesCommand}},
+        {"tap", {1, 1, &Runner::tap}},             {"press", {2, 2, &Runner::pressOrMove}},
+        {"move", {2, 2, &Runner::pressOrMove}},    {"release", {0, 0, &Runner::release}},
+        {"drag", {3, 5, &Runner::drag}},           {"touches", {1, 1, &Runner::touches}},
+        {"key", {1, 1, &Runner::key}},             {"type", {1, 1, &Runner::type}},
+        {"erase", {1, 1, &Runner::erase}},         {"store", {3, 3, &Runner::store}},
+        {"restart", {0, 1, &Runner::restart}},     {"mark", {0, 0, &Runner::mark}},
+        {"screenshot", {1, 1, &Runner::screenshot}}, {"dump", {0, 1, &Runner::dumpCommand}},
+        {"expect", {1, 6, &Runner::expect}},
     };
-    if (c == "wait") {
-        need(1, 1);
-        double s = number(a[1].text, "seconds");
-        if (s < 0 || s * fps_ > kMaxFrames) usage("seconds out of range: '" + a[1].text + "'");
-        frames(static_cast<long long>(std::ceil(s * fps_ - 1e-9)));
-    } else if (c == "frames") {
-        need(1, 1);
-        frames(whole(a[1].text, "a frame count"));
-    } else if (c == "tap") {
-        need(1, 1);
-        next_.pointer = centre(target(a[1]));
-        mouseDown_ = true;
-        frame();
-        mouseDown_ = false;
-        frame();
-    } else if (c == "press" || c == "move") {
-        need(2, 2);
-        next_.pointer = {coordinate(a[1].text, "x"), coordinate(a[2].text, "y")};
-        if (c == "press") mouseDown_ = true;
-        frame();
-    } else if (c == "release") {
-        need(0, 0);
-        mouseDown_ = false;
-        frame();
-    } else if (c == "drag") {
-        need(3, 5);
-        Vec2 from, to;
-        long long steps = 10;
-        // An object of that name is the target, whatever its name looks like.
-        Object* start = a.size() <= 5 ? find(a[1]) : nullptr;
-        if (start || a.size() == 4) {
-            from = centre(start ? start : target(a[1]));
-            to = {from.x + coordinate(a[2].text, "dx"), from.y + coordinate(a[3].text, "dy")};
-            if (a.size() == 5) steps = whole(a[4].text, "a frame count");
-        } else {
-            need(4, 5);
-            from = {coordinate(a[1].text, "x1"), coordinate(a[2].text, "y1")};
-            to = {coordinate(a[3].text, "x2"), coordinate(a[4].text, "y2")};
-            if (a.size() == 6) steps = whole(a[5].text, "a frame count");
-        }
-        if (steps < 1) usage("a drag takes at least one frame");
-        next_.pointer = from;
-        mouseDown_ = true;
-        frame();
-        for (long long i = 1; i <= steps && !engine_.quitRequested(); ++i) {
-            float k = float(i) / float(steps);
-            next_.pointer = {from.x + (to.x - from.x) * k, from.y + (to.y - from.y) * k};
-            frame();
-        }
-        mouseDown_ = false;
-        frame();
-    } else if (c == "touches") {
-        need(1, 1);
-        touches_ = int(whole(a[1].text, "a finger count", 10));
-    } else if (c == "key") {
-        need(1, 1);
-        next_.keysDown.push_back(a[1].text == "Space" ? "space" : a[1].text);
-        frame();
-        frame();
-    } else if (c == "type") {
-        need(1, 1);
-        next_.typed = a[1].text;
-        frame();
-    } else if (c == "erase") {
-        need(1, 1);
-        next_.backspaces = int(whole(a[1].text, "a count", 1e6));
-        frame();
-    } else if (c == "store") {
-        need(3, 3);
-        SettingsStore& s = hooks_.rawStore();
-        if (a[1].text == "int") s.setInt(a[2].text, integer(a[3].text));
-        else if (a[1].text == "text") s.setText(a[2].text, a[3].text);
-        else usage("store takes int or text");
-    } else if (c == "restart") {
-        need(0, 1);
-        std::string why;
-        if (!hooks_.restart(a.size() == 2 ? a[1].text : std::string(), why)) usage(why);
-        mouseDown_ = false;
-        touches_ = 0;
-    } else if (c == "mark") {
-        engine_.trace().mark();
-    } else if (c == "screenshot") {
-        need(1, 1);
-        std::string why;
-        if (!hooks_.screenshot(a[1].text, why)) usage("cannot write " + a[1].text + ": " + why);
-    } else if (c == "dump") {
-        need(0, 1);
-        if (a.size() == 2) dump(target(a[1]));
-        else
-            for (Object* r : engine_.screen()->roots()) dump(r);
-    } else if (c == "expect") {
-        expect(a);
+    return table;
+}
+
+void Runner::command(const std::vector<Token>& a) {
+    auto it = commands().find(a[0].text);
+    if (it == commands().end()) usage("unknown command '" + a[0].text + "'");
+    const Command& c = it->second;
+    if (a.size() - 1 < c.least || a.size() - 1 > c.most) usage("wrong number of arguments to '" + a[0].text + "'");
+    (this->*c.run)(a);
+}
+
+void Runner::wait(const Args& a) {
+    double s = number(a[1].text, "seconds");
+    if (s < 0 || s * fps_ > kMaxFrames) usage("seconds out of range: '" + a[1].text + "'");
+    frames(static_cast<long long>(std::ceil(s * fps_ - 1e-9)));
+}
+
+void Runner::framesCommand(const Args& a) { frames(whole(a[1].text, "a frame count")); }
+
+void Runner::tap(const Args& a) {
+    next_.pointer = centre(target(a[1]));
+    mouseDown_ = true;
+    frame();
+    mouseDown_ = false;
+    frame();
+}
+
+void Runner::pressOrMove(const Args& a) {
+    next_.pointer = {coordinate(a[1].text, "x"), coordinate(a[2].text, "y")};
+    if (a[0].text == "press") mouseDown_ = true;
+    frame();
+}
+
+void Runner::release(const Args&) {
+    mouseDown_ = false;
+    frame();
+}
+
+void Runner::drag(const Args& a) {
+    Vec2 from, to;
+    long long steps = 10;
+    // An object of that name is the target, whatever its name looks like.
+    Object* start = a.size() <= 5 ? find(a[1]) : nullptr;
+    if (start || a.size() == 4) {
+        from = centre(start ? start : target(a[1]));
+        to = {from.x + coordinate(a[2].text, "dx"), from.y + coordinate(a[3].text, "dy")};
+        if (a.size() == 5) steps = whole(a[4].text, "a frame count");
     } else {
-        usage("unknown command '" + c + "'");
+        from = {coordinate(a[1].text, "x1"), coordinate(a[2].text, "y1")};
+        to = {coordinate(a[3].text, "x2"), coordinate(a[4].text, "y2")};
+        if (a.size() == 6) steps = whole(a[5].text, "a frame count");
+    }
+    if (steps < 1) usage("a drag takes at least one frame");
+    next_.pointer = from;
+    mouseDown_ = true;
+    frame();
+    for (long long i = 1; i <= steps && !engine_.quitRequested(); ++i) {
+        float k = float(i) / float(steps);
+        next_.pointer = {from.x + (to.x - from.x) * k, from.y + (to.y - from.y) * k};
+        frame();
+    }
+    mouseDown_ = false;
+    frame();
+}
+
+void Runner::touches(const Args& a) { touches_ = int(whole(a[1].text, "a finger count", 10)); }
+
+void Runner::key(const Args& a) {
+    next_.keysDown.push_back(a[1].text == "Space" ? "space" : a[1].text);
+    frame();
+    frame();
+}
+
+void Runner::type(const Args& a) {
+    next_.typed = a[1].text;
+    frame();
+}
+
+void Runner::erase(const Args& a) {
+    next_.backspaces = int(whole(a[1].text, "a count", 1e6));
+    frame();
+}
+
+void Runner::store(const Args& a) {
+    SettingsStore& s = hooks_.rawStore();
+    if (a[1].text == "int") s.setInt(a[2].text, integer(a[3].text));
+    else if (a[1].text == "text") s.setText(a[2].text, a[3].text);
+    else usage("store takes int or text");
+}
+
+void Runner::restart(const Args& a) {
+    std::string why;
+    if (!hooks_.restart(a.size() == 2 ? a[1].text : std::string(), why)) usage(why);
+    mouseDown_ = false;
+    touches_ = 0;
+}
+
+void Runner::mark(const Args&) { engine_.trace().mark(); }
+
+void Runner::screenshot(const Args& a) {
+    std::string why;
+    if (!hooks_.screenshot(a[1].text, why)) usage("cannot write " + a[1].text + ": " + why);
+}
+
+void Runner::dumpCommand(const Args& a) {
+    if (a.size() == 2) dump(target(a[1]));
+    else
+        for (Object* r : engine_.screen()->roots()) dump(r);
+}
+
+// Each expectation with the number of arguments it takes after its name.
+const std::map<std::string, Runner::Command>& Runner::expectations() {
+    static const std::map<std::string, Command> table = {
+        {"quit", {0, 0, &Runner::expectQuit}},         {"screen", {1, 1, &Runner::expectScreen}},
+        {"store", {2, 2, &Runner::expectStore}},       {"picture", {2, 2, &Runner::expectPicture}},
+        {"text", {2, 2, &Runner::expectText}},         {"rotation", {4, 4, &Runner::expectRotation}},
+        {"position", {3, 4, &Runner::expectPosition}}, {"value", {2, 2, &Runner::expectValue}},
+        {"field", {4, 4, &Runner::expectField}},       {"count", {2, 3, &Runner::expectCount}},
+    };
+    return table;
+}
+
+void Runner::expect(const Args& a) {
+    const std::string& what = a[1].text;
+    auto it = expectations().find(what);
+    if (it == expectations().end()) usage("unknown expectation '" + what + "'");
+    const Command& c = it->second;
+    if (a.size() - 2 < c.least || a.size() - 2 > c.most) usage("wrong number of arguments to 'expect " + what + "'");
+    (this->*c.run)(a);
+}
+
+void Runner::fail(const std::string& want, const std::string& saw) { throw ScriptError{1, "expected " + want + ", saw " + saw}; }
+
+void Runner::expectQuit(const Args&) {
+    if (!engine_.quitRequested()) fail("the app to have quit", "it running on " + engine_.screen()->name());
+}
+
+void Runner::expectScreen(const Args& a) {
+    if (engine_.screen()->name() != a[2].text) fail("screen " + a[2].text, engine_.screen()->name());
+}
+
+void Runner::expectStore(const Args& a) {
+    SettingsStore& s = engine_.store();
+    if (a[3].quoted) {
+        std::string v = s.getText(a[2].text);
+        if (v != a[3].text) fail("store " + a[2].text + " \"" + a[3].text + "\"", "\"" + v + "\"");
+    } else {
+        std::int64_t v = s.getInt(a[2].text);
+        if (v != integer(a[3].text)) fail("store " + a[2].text + " " + a[3].text, std::to_string(v));
     }
 }
 
-void Runner::expect(const std::vector<Token>& a) {
-    if (a.size() < 2) usage("expect what?");
-    const std::string& what = a[1].text;
-    auto fail = [&](const std::string& want, const std::string& saw) {
-        throw ScriptError{1, "expected " + want + ", saw " + saw};
-    };
-    auto need = [&](size_t lo, size_t hi) {
-        if (a.size() - 2 < lo || a.size() - 2 > hi) usage("wrong number of arguments to 'expect " + what + "'");
-    };
-    Screen* screen = engine_.screen();
-    if (what == "quit") {
-        if (!engine_.quitRequested()) fail("the app to have quit", "it running on " + screen->name());
-        return;
+void Runner::expectPicture(const Args& a) {
+    Object* o = target(a[2]);
+    std::string seen = engine_.host().picture(o).file ? engine_.host().picture(o).name : std::string();
+    if (seen != a[3].text) fail("picture \"" + a[3].text + "\" on " + a[2].text, "\"" + seen + "\"");
+}
+
+void Runner::expectText(const Args& a) {
+    Object* o = target(a[2]);
+    std::string seen = o->inputField ? o->inputField->text : o->label ? o->label->text : std::string();
+    if (seen != a[3].text) fail("text \"" + a[3].text + "\" on " + a[2].text, "\"" + seen + "\"");
+}
+
+void Runner::expectRotation(const Args& a) {
+    Vec3 r = target(a[2])->worldRotation().eulerDegrees();
+    float want[3] = {coordinate(a[3].text, "x"), coordinate(a[4].text, "y"), coordinate(a[5].text, "z")};
+    float seen[3] = {r.x, r.y, r.z};
+    for (int i = 0; i < 3; ++i)
+        if (angleDifference(want[i], seen[i]) > 0.01f)
+            fail("rotation " + a[3].text + " " + a[4].text + " " + a[5].text, dumped(vec(r)));
+}
+
+void Runner::expectPosition(const Args& a) {
+    Vec3 p = target(a[2])->worldPosition();
+    Json want = Json::array({number(a[3].text, "x"), number(a[4].text, "y")});
+    Json seen = Json::array({p.x, p.y});
+    if (a.size() == 6) {
+        want.push_back(number(a[5].text, "z"));
+        seen.push_back(p.z);
     }
-    if (what == "screen") {
-        need(1, 1);
-        if (screen->name() != a[2].text) fail("screen " + a[2].text, screen->name());
-    } else if (what == "store") {
-        need(2, 2);
-        SettingsStore& s = engine_.store();
-        if (a[3].quoted) {
-            std::string v = s.getText(a[2].text);
-            if (v != a[3].text) fail("store " + a[2].text + " \"" + a[3].text + "\"", "\"" + v + "\"");
-        } else {
-            std::int64_t v = s.getInt(a[2].text);
-            if (v != integer(a[3].text)) fail("store " + a[2].text + " " + a[3].text, std::to_string(v));
+    if (!same(seen, want, 0.001)) fail("position " + dumped(want), dumped(seen));
+}
+
+// A value as a script writes it: a quoted text, true or false, none, or a number; a bare
+// word compared with a text is that text.
+Json Runner::wanted(const Token& v, bool textSeen) {
+    if (v.quoted) return v.text;
+    if (v.text == "true" || v.text == "false") return v.text == "true";
+    if (v.text == "none") return nullptr;
+    if (textSeen) return v.text;
+    return number(v.text, "a value");
+}
+
+void Runner::expectValue(const Args& a) {
+    const auto* read = engine_.registry().findValue(a[2].text);
+    if (!read) usage("no process-wide value named " + a[2].text);
+    Json want = wanted(a[3], false), seen = (*read)();
+    if (!same(seen, want, 0.001)) fail(a[2].text + " = " + shown(want), shown(seen));
+}
+
+void Runner::expectField(const Args& a) {
+    Object* o = target(a[2]);
+    const FieldInfo* field = nullptr;
+    const Component* comp = nullptr;
+    for (Component* c : o->components)
+        if (const ComponentType* t = engine_.screen()->typeOf(c); t && t->name == a[3].text) {
+            comp = c;
+            auto it = t->fields.find(a[4].text);
+            if (it != t->fields.end()) field = &it->second;
+            break;
         }
-    } else if (what == "picture") {
-        need(2, 2);
-        Object* o = target(a[2]);
-        std::string seen = engine_.host().picture(o).file ? engine_.host().picture(o).name : std::string();
-        if (seen != a[3].text) fail("picture \"" + a[3].text + "\" on " + a[2].text, "\"" + seen + "\"");
-    } else if (what == "text") {
-        need(2, 2);
-        Object* o = target(a[2]);
-        std::string seen = o->inputField ? o->inputField->text : o->label ? o->label->text : std::string();
-        if (seen != a[3].text) fail("text \"" + a[3].text + "\" on " + a[2].text, "\"" + seen + "\"");
-    } else if (what == "rotation") {
-        need(4, 4);
-        Vec3 r = target(a[2])->worldRotation().eulerDegrees();
-        float want[3] = {coordinate(a[3].text, "x"), coordinate(a[4].text, "y"), coordinate(a[5].text, "z")};
-        float seen[3] = {r.x, r.y, r.z};
-        for (int i = 0; i < 3; ++i)
-            if (angleDifference(want[i], seen[i]) > 0.01f)
-                fail("rotation " + a[3].text + " " + a[4].text + " " + a[5].text, dumped(vec(r)));
-    } else if (what == "position") {
-        need(3, 4);
-        Vec3 p = target(a[2])->worldPosition();
-        Json want = Json::array({number(a[3].text, "x"), number(a[4].text, "y")});
-        Json seen = Json::array({p.x, p.y});
-        if (a.size() == 6) {
-            want.push_back(number(a[5].text, "z"));
-            seen.push_back(p.z);
-        }
-        if (!same(seen, want, 0.001)) fail("position " + dumped(want), dumped(seen));
-    } else if (what == "value") {
-        need(2, 2);
-        const auto* read = engine_.registry().findValue(a[2].text);
-        if (!read) usage("no process-wide value named " + a[2].text);
-        Json want;
-        const Token& v = a[3];
-        if (v.quoted) want = v.text;
-        else if (v.text == "true" || v.text == "false") want = v.text == "true";
-        else if (v.text == "none") want = nullptr;
-        else want = number(v.text, "a value");
-        Json seen = (*read)();
-        if (!same(seen, want, 0.001)) fail(a[2].text + " = " + shown(want), shown(seen));
-    } else if (what == "field") {
-        need(4, 4);
-        Object* o = target(a[2]);
-        const FieldInfo* field = nullptr;
-        const Component* comp = nullptr;
-        for (Component* c : o->components)
-            if (const ComponentType* t = screen->typeOf(c); t && t->name == a[3].text) {
-                comp = c;
-                auto it = t->fields.find(a[4].text);
-                if (it != t->fields.end()) field = &it->second;
-                break;
-            }
-        if (!comp) fail("a " + a[3].text + " on " + a[2].text, "none");
-        if (!field) usage(a[3].text + " has no field " + a[4].text);
-        Json seen = field->get(*comp), want;
-        const Token& v = a[5];
-        if (v.quoted) want = v.text;
-        else if (v.text == "true" || v.text == "false") want = v.text == "true";
-        else if (v.text == "none") want = nullptr;
-        else if (seen.is_string()) want = v.text;
-        else want = number(v.text, "a value");
-        if (!same(seen, want, 0.001)) fail(a[3].text + "." + a[4].text + " = " + shown(want), shown(seen));
-    } else if (what == "count") {
-        need(2, 3);
-        long long want = whole(a.back().text, "a count");
-        int seen;
-        if (a.size() == 5) {
-            // Every event's main field is a text: a name, a key, a line, a mode or an action.
-            nlohmann::ordered_json value = a[3].text;
-            seen = engine_.trace().count(a[2].text, value);
-        } else {
-            seen = engine_.trace().count(a[2].text);
-        }
-        if (seen != want) fail(std::to_string(want) + " " + a[2].text + " events", std::to_string(seen));
-    } else {
-        usage("unknown expectation '" + what + "'");
-    }
+    if (!comp) fail("a " + a[3].text + " on " + a[2].text, "none");
+    if (!field) usage(a[3].text + " has no field " + a[4].text);
+    Json seen = field->get(*comp), want = wanted(a[5], seen.is_string());
+    if (!same(seen, want, 0.001)) fail(a[3].text + "." + a[4].text + " = " + shown(want), shown(seen));
+}
+
+void Runner::expectCount(const Args& a) {
+    long long want = whole(a.back().text, "a count");
+    // Every event's main field is a text: a name, a key, a line, a mode or an action.
+    int seen = a.size() == 5 ? engine_.trace().count(a[2].text, nlohmann::ordered_json(a[3].text))
+                             : engine_.trace().count(a[2].text);
+    if (seen != want) fail(std::to_string(want) + " " + a[2].text + " events", std::to_string(seen));
 }
 
 void Runner::dump(Object* root) {

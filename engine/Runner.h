@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <istream>
+#include <map>
 #include <string>
 
 #include "engine/Engine.h"
@@ -30,8 +31,44 @@ private:
         std::string text;
         bool quoted = false;
     };
-    void command(const std::vector<Token>& args);
-    void expect(const std::vector<Token>& args);
+    using Args = std::vector<Token>;  // the command's name first
+    struct Command {
+        size_t least, most;  // arguments it takes
+        void (Runner::*run)(const Args&);
+    };
+    static const std::map<std::string, Command>& commands();
+    static const std::map<std::string, Command>& expectations();
+
+    void command(const Args& args);
+    void wait(const Args&);
+    void framesCommand(const Args&);
+    void tap(const Args&);
+    void pressOrMove(const Args&);
+    void release(const Args&);
+    void drag(const Args&);
+    void touches(const Args&);
+    void key(const Args&);
+    void type(const Args&);
+    void erase(const Args&);
+    void store(const Args&);
+    void restart(const Args&);
+    void mark(const Args&);
+    void screenshot(const Args&);
+    void dumpCommand(const Args&);
+
+    void expect(const Args& args);
+    [[noreturn]] static void fail(const std::string& want, const std::string& saw);
+    static Json wanted(const Token& value, bool textSeen);
+    void expectQuit(const Args&);
+    void expectScreen(const Args&);
+    void expectStore(const Args&);
+    void expectPicture(const Args&);
+    void expectText(const Args&);
+    void expectRotation(const Args&);
+    void expectPosition(const Args&);
+    void expectValue(const Args&);
+    void expectField(const Args&);
+    void expectCount(const Args&);
     void frame();
     void frames(long long n);
     Object* find(const Token& t);    // the object a TARGET names, or none
