@@ -7,7 +7,7 @@ namespace esma {
 void Gecis::Start() { anim = host().hasAnimator(&object()) ? &object() : nullptr; }
 
 void Gecis::Update() {
-    if (anim && host().keyDown("space")) host().trigger(anim, "Gecis");
+    if (anim && host().keyDown(Key::Space)) host().trigger(anim, "Gecis");
 }
 
 // What a design may set and bind on it.

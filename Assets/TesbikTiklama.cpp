@@ -88,7 +88,7 @@ void TesbikTiklama::Start() {
 
 // Counting without looking: on a keyboard, the space bar and Enter are a tap on the bead.
 void TesbikTiklama::Update() {
-    if (host().keyDown("space") || host().keyDown("Return") || host().keyDown("Keypad Enter")) Tiklandimi();
+    if (host().keyDown(Key::Space) || host().keyDown(Key::Enter)) Tiklandimi();
 }
 
 void TesbikTiklama::Tiklandimi() {

@@ -92,8 +92,8 @@ bool ScreenHost::pointerReleased() const { return engine_.input().released(); }
 Vec2 ScreenHost::pointerPosition() const { return engine_.input().pointer(); }
 float ScreenHost::mouseY() const { return engine_.input().mouseY(); }
 int ScreenHost::touchCount() const { return engine_.input().touches(); }
-bool ScreenHost::keyDown(const std::string& key) const { return engine_.input().keyDown(key); }
-bool ScreenHost::backPressed() const { return keyDown("Escape") || keyDown("AC Back"); }
+bool ScreenHost::keyDown(Key key) const { return engine_.input().keyDown(key); }
+bool ScreenHost::backPressed() const { return keyDown(Key::Back); }
 Object* ScreenHost::lastSelected() const { return engine_.lastSelected(); }
 
 Sound ScreenHost::loadSound(const std::string& name) const { return engine_.resources().sound(name); }

@@ -8,12 +8,20 @@
 
 namespace esma {
 
+// The keys the app answers to. The window maps the platform's keys to these, the runner maps
+// a script's key names; every other key is Other.
+enum class Key { Other, Back, Space, Enter, Left, Right, Up, Down, Backspace };
+
+// A key by the name a script gives it: SDL's key names ("Escape", "space", "Return",
+// "Keypad Enter", "Left", …; Android's "AC Back" is Back too).
+Key keyNamed(const std::string& name);
+
 // Filled by the window or the runner before each step.
 struct InputFrame {
     bool pointerDown = false;  // the primary pointer (left button, first finger) is down
     Vec2 pointer;              // design pixels, origin bottom left, y up
     int touches = 0;           // fingers on the screen (the right button held counts two)
-    std::vector<std::string> keysDown;  // keys that went down in this frame
+    std::vector<Key> keysDown;  // keys that went down in this frame
     std::string typed;                  // text typed in this frame
     int backspaces = 0;
 };
@@ -38,7 +46,7 @@ public:
     int touches() const { return now_.touches; }
     const std::string& typed() const { return now_.typed; }
     int backspaces() const { return now_.backspaces; }
-    bool keyDown(const std::string& key) const {
+    bool keyDown(Key key) const {
         for (const auto& k : now_.keysDown)
             if (k == key) return true;
         return false;

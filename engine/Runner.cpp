@@ -269,7 +269,7 @@ void Runner::drag(const Args& a) {
 void Runner::touches(const Args& a) { touches_ = int(whole(a[1].text, "a finger count", 10)); }
 
 void Runner::key(const Args& a) {
-    next_.keysDown.push_back(a[1].text == "Space" ? "space" : a[1].text);
+    next_.keysDown.push_back(keyNamed(a[1].text));
     frame();
     frame();
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Input.h"
 #include "engine/Math.h"
 #include "engine/Resources.h"
 #include "engine/Routine.h"
@@ -63,7 +64,7 @@ public:
     Vec2 pointerPosition() const;
     float mouseY() const;  // vertical motion since the last frame, design pixels ÷ 10, up positive
     int touchCount() const;
-    bool keyDown(const std::string& key) const;  // "space", "Escape", …
+    bool keyDown(Key key) const;
     bool backPressed() const;
     Object* lastSelected() const;
 

@@ -17,7 +17,7 @@ const Vec3 kShown{0, 0, 0}, kHidden{0, 90, 0};
 // Back quits here too; it never returns to the tasbih. Enter confirms, as on any form.
 void EsmaSecmeKodu::Update() {
     if (host().backPressed()) host().quit();
-    else if (host().keyDown("Return") || host().keyDown("Keypad Enter")) secimtamam();
+    else if (host().keyDown(Key::Enter)) secimtamam();
 }
 
 void EsmaSecmeKodu::TiklaSec() {

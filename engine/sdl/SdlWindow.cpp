@@ -22,10 +22,20 @@ SDL_Window* openWindow() {
                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 }
 
-std::string keyName(SDL_Keycode key) {
-    if (key == SDLK_SPACE) return "space";
-    if (key == SDLK_AC_BACK) return "Escape";
-    return SDL_GetKeyName(key);
+Key keyOf(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return Key::Back;
+        case SDLK_SPACE: return Key::Space;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return Key::Enter;
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_UP: return Key::Up;
+        case SDLK_DOWN: return Key::Down;
+        case SDLK_BACKSPACE: return Key::Backspace;
+        default: return Key::Other;
+    }
 }
 
 class WindowInput {
@@ -63,7 +73,7 @@ public:
                 case SDL_KEYDOWN:
                     if (e.key.repeat) break;
                     if (e.key.keysym.sym == SDLK_BACKSPACE) ++f.backspaces;
-                    f.keysDown.push_back(keyName(e.key.keysym.sym));
+                    f.keysDown.push_back(keyOf(e.key.keysym.sym));
                     break;
                 case SDL_TEXTINPUT: f.typed += e.text.text; break;
             }

@@ -103,7 +103,7 @@ void Harness::touches(int n) {
 }
 
 void Harness::key(const std::string& name) {
-    input_.keysDown.push_back(name);
+    input_.keysDown.push_back(keyNamed(name));
     frames();
 }
 
