@@ -74,13 +74,21 @@ std::vector<std::string> fontDirectories() {
             "/usr/share/fonts/opentype/fonts-hosny-amiri", "/usr/share/fonts/truetype/dejavu"};
 }
 
-App::App(Options options) : options_(std::move(options)), resources_(files_, assetRoots()) {
-    registerApp(registry_);
-    store_ = Store::open(options_.dataDir, std::cerr);
-    platform_ = options_.headless ? std::make_unique<Platform>() : std::unique_ptr<Platform>(new SdlPlatform());
-    engine_ = std::make_unique<Engine>(registry_, resources_, *store_, *platform_);
+App::App(Options options) : options_(std::move(options)) {
+    auto store = openStore();
+    wiring_ = std::make_unique<Wiring>(WiringParts{
+        files_, assetRoots(), registerApp, std::move(store),
+        options_.headless ? std::make_unique<Platform>() : std::unique_ptr<Platform>(new SdlPlatform()),
+        options_.headless ? options_.fps : 0});
+    engine_ = &wiring_->engine();
     engine_->setDebug(options_.debug);
     engine_->store().onWrite = [this](bool kept) { noteWrite(kept); };
+}
+
+std::unique_ptr<SettingsStore> App::openStore() {
+    auto store = Store::open(options_.dataDir, std::cerr);
+    store_ = store.get();
+    return store;
 }
 
 // Said once on screen: how the store was found, then each time saving stops working.
@@ -100,14 +108,14 @@ void App::noteWrite(bool kept) {
 
 App::~App() {
     runner_.reset();
-    engine_.reset();
+    wiring_.reset();
     if (trace_ && trace_ != stdout) std::fclose(trace_);
 }
 
 int App::run() {
     if (int status = begin()) return status;
     if (options_.headless) return headless();
-    return runWindow(*engine_, static_cast<SdlPlatform&>(*platform_), fontDirectories());
+    return runWindow(*engine_, static_cast<SdlPlatform&>(wiring_->platform()), fontDirectories());
 }
 
 // The trace, the clock and the first screen; a status other than 0 ends the run.
@@ -120,7 +128,6 @@ int App::begin() {
         }
         engine_->trace().setOutput(trace_);
     }
-    if (options_.headless) engine_->setFixedRate(options_.fps);
     noticeStore();
     try {
         engine_->open(options_.screen);
@@ -134,7 +141,7 @@ int App::begin() {
 Runner& App::runner() {
     if (!runner_) {
         RunnerHooks hooks{[this](const std::string& screen, std::string& why) { return restart(screen, why); },
-                          [this]() -> SettingsStore& { return *store_; },
+                          [this]() -> SettingsStore& { return wiring_->store(); },
                           [this](const std::string& path, std::string& why) { return screenshot(path, why); }};
         runner_ = std::make_unique<Runner>(*engine_, options_.fps, hooks);
     }
@@ -159,25 +166,15 @@ int App::headless() {
 
 // As the process would start again: its values, a store read back from disk, the first screen.
 bool App::restart(const std::string& screen, std::string& why) {
-    engine_->resetClock();
-    store_.reset();
-    store_ = Store::open(options_.dataDir, std::cerr);
-    engine_->store().rebind(*store_);
-    registry_.startNewProcess();
-    engine_->trace().setClock(0, 0);
-    engine_->trace().add("restart");
-    noticeStore();
-    try {
-        engine_->open(screen.empty() ? "Baslangic" : screen);
-    } catch (const DesignError& e) {
-        why = e.what();
-        return false;
-    }
-    return true;
+    return wiring_->restart(screen.empty() ? "Baslangic" : screen, why, [this] {
+        auto store = openStore();
+        noticeStore();
+        return store;
+    });
 }
 
 bool App::screenshot(const std::string& path, std::string& why) {
-    return SdlCanvas::screenshot(*engine_->screen(), resources_, fontDirectories(), path, why);
+    return SdlCanvas::screenshot(*engine_->screen(), wiring_->resources(), fontDirectories(), path, why);
 }
 
 }  // namespace esma

@@ -11,6 +11,7 @@
 #include "engine/Resources.h"
 #include "engine/Runner.h"
 #include "engine/Store.h"
+#include "engine/Wiring.h"
 #include "engine/sdl/SdlFiles.h"
 
 namespace esma {
@@ -46,13 +47,13 @@ private:
     void noticeStore();
     void noteWrite(bool kept);
 
+    std::unique_ptr<SettingsStore> openStore();
+
     Options options_;
     SdlFiles files_;
-    Resources resources_;
-    Registry registry_;
-    std::unique_ptr<Store> store_;
-    std::unique_ptr<Platform> platform_;
-    std::unique_ptr<Engine> engine_;
+    std::unique_ptr<Wiring> wiring_;
+    Engine* engine_ = nullptr;
+    Store* store_ = nullptr;  // the wiring's, as the app opened it
     std::unique_ptr<Runner> runner_;
     std::FILE* trace_ = nullptr;
     bool saving_ = true;

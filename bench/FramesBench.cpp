@@ -7,20 +7,17 @@
 #include "app/Registry.h"
 #include "engine/Engine.h"
 #include "engine/Store.h"
+#include "engine/Wiring.h"
 #include "engine/sdl/SdlFiles.h"
 
 namespace {
 
 void HeadlessFramesOnTheIntro(benchmark::State& state) {
     esma::SdlFiles files;
-    esma::Resources resources(files, esma::assetRoots());
-    esma::Registry registry;
-    esma::registerApp(registry);
     auto store = esma::Store::inMemory();
     store->setInt("FirstLaunch", 2);  // routes nowhere, so the intro stays
-    esma::Platform platform;
-    esma::Engine engine(registry, resources, *store, platform);
-    engine.setFixedRate(60);
+    esma::Wiring wiring({files, esma::assetRoots(), esma::registerApp, std::move(store), nullptr, 60});
+    esma::Engine& engine = wiring.engine();
     engine.open("GirisSahnesi");
     esma::InputFrame input;
     for (auto _ : state) engine.step(1.0 / 60, input);

@@ -57,18 +57,20 @@ void FixtureRoot::sound(const std::string& name) {
 
 Harness::Harness(std::vector<std::string> roots, std::function<void(Registry&)> more) {
     roots.insert(roots.begin(), {ESMA_ASSETS, ESMA_GENERATED_ASSETS});
-    resources_ = std::make_unique<Resources>(files_, roots);
-    registerApp(registry_);
-    if (more) more(registry_);
-    registry_.startNewProcess();  // each harness is a process of its own
-    store_ = Store::inMemory();
-    engine_ = std::make_unique<Engine>(registry_, *resources_, *store_, platform_);
-    engine_->setFixedRate(60);
+    auto components = [more](Registry& r) {
+        registerApp(r);
+        if (more) more(r);
+    };
+    wiring_ = std::make_unique<Wiring>(WiringParts{files_, roots, components, Store::inMemory(), nullptr, 60});
 }
+
+Harness::Harness(Fixture fixture)
+    : wiring_(std::make_unique<Wiring>(
+          WiringParts{files_, std::move(fixture.roots), std::move(fixture.components), Store::inMemory(), nullptr, 60})) {}
 
 void Harness::frames(int n) {
     for (int i = 0; i < n; ++i) {
-        engine_->step(frameTime_, input_);
+        engine().step(frameTime_, input_);
         input_.keysDown.clear();
         input_.typed.clear();
         input_.backspaces = 0;
@@ -114,7 +116,7 @@ void Harness::type(const std::string& text, int backspaces) {
 }
 
 Vec2 Harness::centre(const Object* o) const {
-    Vec3 p = engine_->screen()->worldToScreen(o->worldPosition());
+    Vec3 p = wiring_->engine().screen()->worldToScreen(o->worldPosition());
     return {p.x, p.y};
 }
 

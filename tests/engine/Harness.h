@@ -11,6 +11,7 @@
 #include "engine/Registry.h"
 #include "engine/Resources.h"
 #include "engine/Store.h"
+#include "engine/Wiring.h"
 #include "engine/sdl/SdlFiles.h"
 
 namespace esma::test {
@@ -31,19 +32,28 @@ private:
     std::string path_;
 };
 
+// An engine of fixtures alone: the designs and pictures of a fixture root and the components
+// the test declares, nothing of the app's.
+struct Fixture {
+    std::vector<std::string> roots;
+    std::function<void(Registry&)> components;
+};
+
 class Harness {
 public:
-    // Extra roots come after the app's own Assets.
+    // The app: its registry and designs; extra roots come after the app's own Assets.
     explicit Harness(std::vector<std::string> roots = {}, std::function<void(Registry&)> more = {});
+    explicit Harness(Fixture fixture);
 
-    Engine& engine() { return *engine_; }
-    Screen& screen() { return *engine_->screen(); }
-    Store& store() { return *store_; }
-    Registry& registry() { return registry_; }
-    Resources& resources() { return *resources_; }
+    Engine& engine() { return wiring_->engine(); }
+    Screen& screen() { return *engine().screen(); }
+    SettingsStore& store() { return wiring_->store(); }
+    Registry& registry() { return wiring_->registry(); }
+    Resources& resources() { return wiring_->resources(); }
+    Wiring& wiring() { return *wiring_; }
     Object* find(const std::string& path) { return screen().find(path); }
 
-    void open(const std::string& screen) { engine_->open(screen); }
+    void open(const std::string& screen) { engine().open(screen); }
     void frames(int n = 1);
     // Seconds that each later frame takes (1/60 to begin with).
     void frameTime(double seconds) { frameTime_ = seconds; }
@@ -59,11 +69,7 @@ public:
 
 private:
     SdlFiles files_;
-    std::unique_ptr<Resources> resources_;
-    Registry registry_;
-    std::unique_ptr<Store> store_;
-    Platform platform_;
-    std::unique_ptr<Engine> engine_;
+    std::unique_ptr<Wiring> wiring_;
     InputFrame input_;
     double frameTime_ = 1.0 / 60;
 };

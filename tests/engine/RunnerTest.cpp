@@ -102,16 +102,7 @@ protected:
     // Runs a script; returns the exit status and keeps stderr's message.
     int run(const std::string& script) {
         RunnerHooks hooks{[this](const std::string& screen, std::string& why) {
-                              h_->engine().resetClock();
-                              h_->registry().startNewProcess();
-                              h_->engine().trace().add("restart");
-                              try {
-                                  h_->open(screen.empty() ? "RunnerFixture" : screen);
-                              } catch (const DesignError& e) {
-                                  why = e.what();
-                                  return false;
-                              }
-                              return true;
+                              return h_->wiring().restart(screen.empty() ? "RunnerFixture" : screen, why);
                           },
                           [this]() -> SettingsStore& { return h_->store(); },
                           [this](const std::string& path, std::string& why) {
