@@ -16,6 +16,9 @@
 #ifndef ESMA_ASSETS
 #define ESMA_ASSETS "Assets"
 #endif
+#ifndef ESMA_FONT_DIRS
+#define ESMA_FONT_DIRS "Assets/Resources/Fonts"
+#endif
 #ifndef ESMA_GENERATED_ASSETS
 #define ESMA_GENERATED_ASSETS "build/Assets"
 #endif
@@ -69,10 +72,7 @@ bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
 
 std::vector<std::string> assetRoots() { return {ESMA_ASSETS, ESMA_GENERATED_ASSETS}; }
 
-std::vector<std::string> fontDirectories() {
-    return {std::string(ESMA_ASSETS) + "/Resources/Fonts", "/usr/share/fonts/truetype/noto",
-            "/usr/share/fonts/opentype/fonts-hosny-amiri", "/usr/share/fonts/truetype/dejavu"};
-}
+std::vector<std::string> fontDirectories() { return SdlCanvas::fontPath(ESMA_FONT_DIRS); }
 
 App::App(Options options) : options_(std::move(options)) {
     auto store = openStore();

@@ -284,6 +284,14 @@ void SdlCanvas::drawLabel(const DrawQuad& q, Vec2 offset) {
     drawQuad(box, t->texture, offset, {0, 0}, {w / t->width, h / t->height});
 }
 
+std::vector<std::string> SdlCanvas::fontPath(const std::string& folders) {
+    std::vector<std::string> out;
+    std::istringstream in(folders);
+    for (std::string d; std::getline(in, d, ':');)
+        if (!d.empty()) out.push_back(d);
+    return out;
+}
+
 bool SdlCanvas::screenshot(Screen& screen, Resources& resources, const std::vector<std::string>& fontDirs,
                            const std::string& path, std::string& why) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, int(kDesignWidth), int(kDesignHeight), 32, SDL_PIXELFORMAT_ARGB8888);

@@ -27,6 +27,9 @@ public:
     void draw(Screen& screen, Vec2 offset = {});
 
     // A 1080 × 1920 PNG of the screen, drawn by the software renderer.
+    // Font folders written as a search path: "a:b:c".
+    static std::vector<std::string> fontPath(const std::string& folders);
+
     static bool screenshot(Screen& screen, Resources& resources, const std::vector<std::string>& fontDirs,
                            const std::string& path, std::string& why);
 

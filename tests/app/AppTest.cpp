@@ -10,7 +10,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/Process.h"
 #include "engine/Object.h"
+#include "engine/Harness.h"
 #include "tests/support/FaultVfs.h"
 
 namespace esma {
@@ -91,6 +93,25 @@ TEST_F(AppStoreFaults, ADamagedFileIsSetAsideAndSaidOnScreen) {
     ASSERT_EQ(app_->begin(), 0);
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(noticeText(), "The settings file could not be read. It was kept aside, and the app starts with fresh settings.");
+}
+
+// Every process-wide value is read under its owner's name and starts afresh in a new process.
+TEST(AppProcess, ProcessWideValuesStartAfreshInANewProcess) {
+    test::Harness h;
+    process() = {false, false, false, 17, true, std::string("3-Er-Rahim")};
+    const struct {
+        const char* name;
+        Json changed, start;
+    } values[] = {{"SwitchHandler.ses", false, true},        {"SwitchHandler.efekt", false, true},
+                  {"SwitchHandlerEfekt.efekt", false, true}, {"SayacDonmeYeni.aktifsatir", 17, 1},
+                  {"EsmaSecmeKodu.secmedenmi", true, false}, {"EsmaSecmeKodu.esmaisim", "3-Er-Rahim", nullptr}};
+    for (const auto& v : values) {
+        const auto* read = h.registry().findValue(v.name);
+        ASSERT_NE(read, nullptr) << v.name;
+        EXPECT_EQ((*read)(), v.changed) << v.name;
+    }
+    h.registry().startNewProcess();
+    for (const auto& v : values) EXPECT_EQ((*h.registry().findValue(v.name))(), v.start) << v.name;
 }
 
 }  // namespace

@@ -36,9 +36,9 @@ protected:
             {"name": "O", "components": [{"type": "Order", "fields": {"next": "Two"}}]},
             {"name": "B", "interface": true, "position": [540, 960], "size": [100, 100], "button": {"binds": ["Order.go"]}}]})");
         root_.screen("Two", R"({"objects": [{"name": "O", "components": [{"type": "Order"}]}]})");
-        h_ = std::make_unique<test::Harness>(std::vector<std::string>{root_.path()}, [](Registry& r) {
+        h_ = std::make_unique<test::Harness>(test::Fixture{{root_.path()}, [](Registry& r) {
             r.add<Order>("Order").field("next", &Order::next).operation("go", &Order::go);
-        });
+        }});
         events.clear();
     }
     test::FixtureRoot root_;
@@ -55,13 +55,6 @@ TEST_F(Engine, ButtonsThenUpdatesThenRoutinesAndTheLoadLast) {
     events.clear();
     h_->frames(1);
     EXPECT_EQ(events, (std::vector<std::string>{"update", "routine"})) << "the first screen's routine has ended";
-}
-
-TEST_F(Engine, ProcessWideValuesStartAfreshInANewProcess) {
-    h_->registry().startNewProcess();
-    const auto* aktifsatir = h_->registry().findValue("SayacDonmeYeni.aktifsatir");
-    ASSERT_NE(aktifsatir, nullptr);
-    EXPECT_EQ((*aktifsatir)(), 1);
 }
 
 }  // namespace

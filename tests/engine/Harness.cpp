@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "app/Registry.h"
+#include "engine/sdl/SdlCanvas.h"
 
 namespace esma::test {
 
@@ -23,6 +24,11 @@ FixtureRoot::~FixtureRoot() { std::filesystem::remove_all(path_); }
 
 void FixtureRoot::screen(const std::string& name, const std::string& json) {
     std::ofstream(path_ + "/Screens/" + name + ".json") << json;
+}
+
+void FixtureRoot::layout(const std::string& name, const std::string& json) {
+    std::filesystem::create_directories(path_ + "/Screens/Layouts");
+    std::ofstream(path_ + "/Screens/Layouts/" + name + ".json") << json;
 }
 
 void FixtureRoot::picture(const std::string& name, int size) {
@@ -54,6 +60,8 @@ void FixtureRoot::sound(const std::string& name) {
     u32(samples * 2);
     for (int i = 0; i < samples; ++i) u16(uint16_t(int16_t((i % 40) < 20 ? 800 : -800)));
 }
+
+std::vector<std::string> fonts() { return SdlCanvas::fontPath(ESMA_FONT_DIRS); }
 
 Harness::Harness(std::vector<std::string> roots, std::function<void(Registry&)> more) {
     roots.insert(roots.begin(), {ESMA_ASSETS, ESMA_GENERATED_ASSETS});

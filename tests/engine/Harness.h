@@ -23,6 +23,7 @@ public:
     ~FixtureRoot();
     const std::string& path() const { return path_; }
     void screen(const std::string& name, const std::string& json);
+    void layout(const std::string& name, const std::string& json);  // Screens/Layouts
     // A square picture, opaque but for a transparent top-left quarter.
     void picture(const std::string& name, int size = 8);
     // A tenth of a second of a quiet tone.
@@ -38,6 +39,9 @@ struct Fixture {
     std::vector<std::string> roots;
     std::function<void(Registry&)> components;
 };
+
+// The font folders the app draws with.
+std::vector<std::string> fonts();
 
 class Harness {
 public:

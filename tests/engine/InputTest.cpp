@@ -56,10 +56,10 @@ protected:
     void SetUp() override {
         root_.picture("Notched");
         root_.screen("InputFixture", kDesign);
-        h_ = std::make_unique<test::Harness>(std::vector<std::string>{root_.path()}, [](Registry& r) {
+        h_ = std::make_unique<test::Harness>(test::Fixture{{root_.path()}, [](Registry& r) {
             r.add<PointerLog>("PointerLog");
             r.add<Clicks>("Clicks").operation("clicked", &Clicks::clicked);
-        });
+        }});
         h_->open("InputFixture");
         PointerLog::log.clear();
         Clicks::log.clear();

@@ -6,7 +6,6 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include "app/App.h"
 #include "engine/Harness.h"
 #include "engine/sdl/SdlCanvas.h"
 
@@ -30,7 +29,7 @@ protected:
     void SetUp() override {
         root_.picture("Bead");
         root_.screen("RenderFixture", kDesign);
-        h_ = std::make_unique<test::Harness>(std::vector<std::string>{root_.path()});
+        h_ = std::make_unique<test::Harness>(test::Fixture{{root_.path()}, {}});
         h_->open("RenderFixture");
     }
     test::FixtureRoot root_;
@@ -48,7 +47,7 @@ TEST_F(Rendering, TurnedAwayAndEdgeOnQuadsAreNotDrawnAndTheWorldIsDrawnFarFirst)
 
 TEST_F(Rendering, AScreenshotIsTheWholeDesignAtItsResolution) {
     std::string path = root_.path() + "/shot.png", why;
-    ASSERT_TRUE(SdlCanvas::screenshot(h_->screen(), h_->resources(), fontDirectories(), path, why)) << why;
+    ASSERT_TRUE(SdlCanvas::screenshot(h_->screen(), h_->resources(), test::fonts(), path, why)) << why;
     SDL_Surface* s = IMG_Load(path.c_str());
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->w, 1080);

@@ -12,7 +12,7 @@ namespace {
 TEST(Resources, NamesThatCouldReachOutsideFindNothing) {
     test::FixtureRoot root;
     root.picture("Bead");
-    test::Harness h({root.path()});
+    test::Harness h(test::Fixture{{root.path()}, {}});
     ASSERT_TRUE(h.resources().picture("Bead"));
     for (const std::string& bad : std::vector<std::string>{"", "..", "../Bead", "Pictures/Bead", "..\\Bead", "Be\nad", std::string("Bead\0", 5),
                             "Bead\x7f", "/etc/passwd"}) {
@@ -27,7 +27,7 @@ TEST(Resources, NamesThatCouldReachOutsideFindNothing) {
 TEST(Resources, SpellingsThatDifferInCaseShareAFileAndKeepTheirNames) {
     test::FixtureRoot root;
     root.picture("19-El-Fettah_s");
-    test::Harness h({root.path()});
+    test::Harness h(test::Fixture{{root.path()}, {}});
     Picture board = h.resources().picture("19-El-Fettah_s");
     Picture wheel = h.resources().picture("19-El-fettah_s");
     ASSERT_TRUE(board);
@@ -39,7 +39,7 @@ TEST(Resources, SpellingsThatDifferInCaseShareAFileAndKeepTheirNames) {
 }
 
 TEST(Resources, AMissingPictureIsAnEmptyHandleThatKeepsItsName) {
-    test::Harness h;
+    test::Harness h(test::Fixture{{}, {}});
     Picture p = h.resources().picture("Yok");
     EXPECT_FALSE(p);
     EXPECT_EQ(p.name, "Yok");

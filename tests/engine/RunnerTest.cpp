@@ -10,7 +10,6 @@
 #include <iostream>
 #include <sstream>
 
-#include "app/App.h"
 #include "engine/Harness.h"
 #include "engine/sdl/SdlCanvas.h"
 #include "host/ScreenHost.h"
@@ -73,7 +72,7 @@ protected:
         root_.picture("Bead");
         root_.sound("Click");
         root_.screen("RunnerFixture", kDesign);
-        h_ = std::make_unique<test::Harness>(std::vector<std::string>{root_.path()}, [](Registry& r) {
+        h_ = std::make_unique<test::Harness>(test::Fixture{{root_.path()}, [](Registry& r) {
             r.add<Showcase>("Showcase")
                 .field("panel", &Showcase::panel)
                 .field("taps", &Showcase::taps)
@@ -92,7 +91,7 @@ protected:
                 .operation("quit", &Showcase::quit);
             r.value("Showcase.process", [] { return Json(Showcase::process); });
             r.onNewProcess([] { Showcase::process = 7; });
-        });
+        }});
         h_->open("RunnerFixture");
         trace_ = std::tmpfile();
         h_->engine().trace().setOutput(trace_);
@@ -106,7 +105,7 @@ protected:
                           },
                           [this]() -> SettingsStore& { return h_->store(); },
                           [this](const std::string& path, std::string& why) {
-                              return SdlCanvas::screenshot(h_->screen(), h_->resources(), fontDirectories(), path, why);
+                              return SdlCanvas::screenshot(h_->screen(), h_->resources(), test::fonts(), path, why);
                           }};
         Runner runner(h_->engine(), 60, hooks);
         std::istringstream in(script);

@@ -9,16 +9,29 @@
 namespace esma {
 namespace {
 
-TEST(ScreenLoader, EveryDesignOfTheAppLoads) {
-    test::Harness h;
-    auto names = h.resources().screenNames();
-    ASSERT_FALSE(names.empty());
-    for (const auto& name : names) {
-        SCOPED_TRACE(name);
-        EXPECT_NO_THROW(h.open(name));
-        EXPECT_EQ(h.screen().name(), name);
+// A component of the fixture's own, with a field of each kind the faults need.
+struct Probe : Component {
+    Object* target = nullptr;
+    float speed = 0;
+    void go() {}
+};
+
+// The loader over fixture designs and the Probe alone.
+struct LoaderRoot : test::FixtureRoot {
+    LoaderRoot() {
+        picture("Bead");
+        layout("Menu", R"({"templates": {"Title": {"interface": true, "size": [10, 10],
+                           "label": {"text": "{{title}} · {{language}}"}}}, "objects": [{"use": "Title"}]})");
     }
-}
+};
+
+struct LoaderWorld {
+    LoaderRoot root;  // made before the harness scans it
+    test::Harness h{test::Fixture{{root.path()}, [](Registry& r) {
+                                      r.add<Probe>("Probe").field("target", &Probe::target).field("speed", &Probe::speed).operation("go", &Probe::go);
+                                  }}};
+    ScreenLoader loader{h.registry(), h.resources(), h.engine().host()};
+};
 
 struct Fault {
     const char* what;
@@ -29,10 +42,9 @@ struct Fault {
 class DesignFaults : public ::testing::TestWithParam<Fault> {};
 
 TEST_P(DesignFaults, AreReportedWithFileAndPath) {
-    test::Harness h;
-    ScreenLoader loader(h.registry(), h.resources(), h.engine().host());
+    LoaderWorld w;
     try {
-        loader.fromText("Broken", "Assets/Screens/Broken.json", GetParam().design);
+        w.loader.fromText("Broken", "Assets/Screens/Broken.json", GetParam().design);
         FAIL() << "loaded";
     } catch (const DesignError& e) {
         std::string said = e.what();
@@ -47,24 +59,24 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"json", R"({"objects": [)", "not valid JSON"},
         Fault{"component", R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
               "/objects/0/components/0/type: unknown component 'Nope'"},
-        Fault{"field", R"({"objects": [{"name": "A", "components": [{"type": "GirisSahnesi", "fields": {"hiz": 2}}]}]})",
-              "/objects/0/components/0/fields/hiz: unknown field 'hiz' of GirisSahnesi"},
+        Fault{"field", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "fields": {"hiz": 2}}]}]})",
+              "/objects/0/components/0/fields/hiz: unknown field 'hiz' of Probe"},
         Fault{"fieldType",
-              R"({"objects": [{"name": "A", "components": [{"type": "GirisSahnesi", "fields": {"yolbutonu": "Nowhere"}}]}]})",
-              "/objects/0/components/0/fields/yolbutonu: no object at 'Nowhere'"},
+              R"({"objects": [{"name": "A", "components": [{"type": "Probe", "fields": {"target": "Nowhere"}}]}]})",
+              "/objects/0/components/0/fields/target: no object at 'Nowhere'"},
         Fault{"operation",
-              R"({"objects": [{"name": "M", "components": [{"type": "MenuGecisleri"}]},
-                  {"name": "B", "interface": true, "button": {"binds": ["MenuGecisleri.geri"]}}]})",
-              "/objects/1/button/binds/0: unknown operation 'geri' of MenuGecisleri"},
+              R"({"objects": [{"name": "M", "components": [{"type": "Probe"}]},
+                  {"name": "B", "interface": true, "button": {"binds": ["Probe.geri"]}}]})",
+              "/objects/1/button/binds/0: unknown operation 'geri' of Probe"},
         Fault{"operationWithoutComponent",
-              R"({"objects": [{"name": "B", "interface": true, "button": {"binds": ["MenuGecisleri.tesbih"]}}]})",
-              "/objects/0/button/binds/0: no MenuGecisleri on this screen"},
+              R"({"objects": [{"name": "B", "interface": true, "button": {"binds": ["Probe.go"]}}]})",
+              "/objects/0/button/binds/0: no Probe on this screen"},
         Fault{"picture", R"({"objects": [{"name": "A", "interface": true, "image": {"picture": "Yok"}}]})",
               "/objects/0/image/picture: unknown picture 'Yok'"},
         Fault{"key", R"({"objects": [{"name": "A", "children": [{"name": "B", "positon": [1, 2]}]}]})",
               "/objects/0/children/0/positon: unknown key 'positon'"},
         Fault{"template", R"({"objects": [{"use": "Missing"}]})", "/objects/0/use: unknown template 'Missing'"},
-        Fault{"layoutString", R"({"layout": "AnaMenu", "strings": {"title": "Menü"}})", "no string 'language'"},
+        Fault{"layoutString", R"({"layout": "Menu", "strings": {"title": "Menü"}})", "no string 'language'"},
         Fault{"sound", R"({"objects": [{"name": "A", "sounds": ["1-Yok_ses"]}]})",
               "/objects/0/sounds/0: unknown sound '1-Yok_ses'"},
         // Wrong types, wherever they are.
@@ -74,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
               "/objects/0/with: expected values by name"},
         Fault{"valuesType", R"({"templates": {"T": {}}, "objects": [{"use": "T", "repeat": {"count": 2, "values": [1, 2]}}]})",
               "/objects/0/repeat/values: expected lists by name"},
-        Fault{"fieldsType", R"({"objects": [{"name": "A", "components": [{"type": "GirisSahnesi", "fields": "x"}]}]})",
+        Fault{"fieldsType", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "fields": "x"}]}]})",
               "/objects/0/components/0/fields: expected values by field name"},
         Fault{"templateType", R"({"templates": {"T": "a text"}, "objects": [{"use": "T"}]})",
               "/templates/T: a template is an object"},
@@ -89,8 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
               "/objects/0/label/size: number out of range"},
         Fault{"hugePosition", R"({"objects": [{"name": "A", "position": [1e30, 0]}]})",
               "/objects/0/position/0: number out of range"},
-        Fault{"hugeField", R"({"objects": [{"name": "A", "components": [{"type": "SayacDonmeYeni", "fields": {"a": 1e20}}]}]})",
-              "fields/a: expected a number from -1e9 to 1e9"},
+        Fault{"hugeField", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "fields": {"speed": 1e20}}]}]})",
+              "fields/speed: expected a number from -1e9 to 1e9"},
         // Limits: cycles, depth, counts.
         Fault{"templateUsesItself", R"({"templates": {"T": {"children": [{"use": "T"}]}}, "objects": [{"use": "T"}]})",
               "/templates/T: templates use each other in a cycle: T → T"},
@@ -107,8 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Deep designs are refused quickly, at any depth, without exhausting the stack.
 TEST(ScreenLoader, DeepDesignsAreRefusedWithTheirPath) {
-    test::Harness h;
-    ScreenLoader loader(h.registry(), h.resources(), h.engine().host());
+    LoaderWorld w;
+    ScreenLoader& loader = w.loader;
     for (int depth : {65, 3000, 100000}) {
         SCOPED_TRACE(depth);
         std::string design = R"({"objects": [)";
@@ -131,8 +143,8 @@ TEST(ScreenLoader, DeepDesignsAreRefusedWithTheirPath) {
 }
 
 TEST(ScreenLoader, TemplatesFillInWhatAnObjectLeavesOut) {
-    test::Harness h;
-    ScreenLoader loader(h.registry(), h.resources(), h.engine().host());
+    LoaderWorld w;
+    ScreenLoader& loader = w.loader;
     auto screen = loader.fromText("T", "T.json", R"({
         "templates": {"Row": {"name": "Row{n}", "tag": "{n}", "interface": true, "size": [10, 10],
                               "label": {"text": "Satır {n}"}}},
