@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Design.h"
 #include "engine/Object.h"
 #include "engine/Registry.h"
 #include "engine/Scheduler.h"
@@ -18,10 +19,6 @@ struct Camera {
     Color background{0.05f, 0.07f, 0.16f, 1};
 };
 
-// Design resolution and the main camera's view of the world.
-constexpr float kDesignWidth = 1080, kDesignHeight = 1920;
-constexpr float kWorldWidth = 6.3969f;
-constexpr float kPixelsPerUnit = kDesignWidth / kWorldWidth;
 
 struct ComponentSlot {
     std::unique_ptr<Component> component;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Design.h"
 #include "engine/Input.h"
 #include "engine/Math.h"
 #include "engine/Resources.h"

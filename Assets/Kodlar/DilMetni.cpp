@@ -6,10 +6,6 @@
 
 namespace esma {
 
-namespace {
-constexpr float kScreenWidth = 1080;  // design pixels
-}
-
 void DilMetni::Start() {
     const std::int64_t lang = settings::get(host().store(), settings::kLang);
     const std::string* text = lang == 2 ? &en : lang == kArabic ? &ar : lang == 4 ? &de : &tr;
@@ -17,7 +13,7 @@ void DilMetni::Start() {
     if (lang != kArabic) return;
     if (aynala) {
         Vec3 p = host().localPosition(&object());
-        host().setLocalPosition(&object(), {kScreenWidth - p.x, p.y, p.z});
+        host().setLocalPosition(&object(), {kDesignWidth - p.x, p.y, p.z});
         host().mirrorTextAlign(&object());
     }
     if (resimAr) host().setPicture(&object(), resimAr);

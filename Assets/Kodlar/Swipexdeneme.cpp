@@ -7,7 +7,7 @@
 namespace esma {
 
 namespace {
-constexpr float kPageWidth = 6.3969f;   // world units between two pages: one screen
+constexpr float kPageWidth = kWorldWidth;  // world units between two pages: one screen
 constexpr float kDragScale = 800;       // screen pixels per world unit while dragging
 }  // namespace
 

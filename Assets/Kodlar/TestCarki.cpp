@@ -38,7 +38,7 @@ void TestCarki::beslearti(int a) {
     std::string previous;
     if (!slotName(host(), r, previous)) return;
     int i = names::indexOf(esmalar, previous);
-    const std::string& front = i == 98 ? esmalar[0] : esmalar[i + 1];
+    const std::string& front = i == names::kCount - 1 ? esmalar[0] : esmalar[i + 1];
     Object* frontSlot = host().findWithTag(tag(a));
     if (!host().hasPicture(frontSlot)) return;
     host().setPicture(frontSlot, host().loadPicture(names::wheelPicture(front)));

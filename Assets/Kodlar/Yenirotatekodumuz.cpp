@@ -52,7 +52,7 @@ void Yenirotatekodumuz::beslearti(int a) {
     if (!slotName(host(), a, front)) return;
     esmases = front;
     int i = names::indexOf(esmalar, readName);
-    const std::string& written = i == 98 ? esmalar[0] : esmalar[i + 1];
+    const std::string& written = i == names::kCount - 1 ? esmalar[0] : esmalar[i + 1];
     Object* slot = host().findWithTag(tag(t));
     if (!host().hasPicture(slot)) return;
     host().setPicture(slot, host().loadPicture(names::wheelPicture(written)));
@@ -70,7 +70,7 @@ void Yenirotatekodumuz::besleeksi(int b) {
     esmases = front;
     int i = names::indexOf(esmalar, readName);
     if (i < 0) return;  // no Name to go back from
-    const std::string& written = i == 0 ? esmalar[98] : esmalar[i - 1];
+    const std::string& written = i == 0 ? esmalar[names::kCount - 1] : esmalar[i - 1];
     Object* slot = host().findWithTag(tag(t));
     if (!host().hasPicture(slot)) return;
     host().setPicture(slot, host().loadPicture(names::wheelPicture(written)));
