@@ -10,6 +10,7 @@ namespace esma {
 
 void Engine::advanceAnimation(float dt) {
     screen_->tweens().advance(dt);
+    animating_ = false;
     std::uniform_real_distribution<float> unit(0, 1);
     auto animate = [&](Object& o) {
         if (o.animator && !o.animator->playing.empty()) {
@@ -62,7 +63,9 @@ void Engine::advanceAnimation(float dt) {
                            p.startColor.a + (p.endColor.a - p.startColor.a) * s};
             }
             std::erase_if(p.particles, [](const Particle& q) { return q.age >= q.life; });
+            animating_ = animating_ || !p.particles.empty() || (p.playing && p.rate > 0);
         }
+        animating_ = animating_ || (o.animator && !o.animator->playing.empty());
     };
     screen_->world().visit(animate);
     screen_->canvas().visit(animate);

@@ -58,6 +58,14 @@ void Engine::updateComponents() {
         if (slots[i].object->activeInTree()) slots[i].component->Update();
 }
 
+double Engine::idleFor() const {
+    if (!screen_ || quit_ || !pending_.empty()) return 0;
+    if (screen_->tweens().running() > 0 || animating_) return 0;
+    double wake = screen_->scheduler().nextWake() - time_;
+    if (noticeObject_ && noticeObject_->active) wake = std::min(wake, noticeUntil_ - time_);
+    return std::max(0.0, wake);
+}
+
 void Engine::applyLoad() {
     if (pending_.empty()) return;
     std::string name = std::exchange(pending_, {});

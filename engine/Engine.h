@@ -83,6 +83,10 @@ public:
     void showNotice(const std::string& text, double seconds);
     static constexpr const char* kNoticeName = "Notice";
 
+    // How long the app can wait for input before anything it runs is due: 0 while anything
+    // moves or a routine waits for a frame, infinity when only input can change the screen.
+    double idleFor() const;
+
     // Hit tests, in design pixels: the topmost interface element that takes presses, and the
     // nearest world object whose components take the pointer.
     Object* interfaceAt(Vec2 p);
@@ -117,6 +121,7 @@ private:
     bool debug_ = false;
     double fixedFps_ = 0;
     std::minstd_rand random_{20241};
+    bool animating_ = false;  // a clip plays or particles live: the next frame will differ
     std::string notice_;
     double noticeUntil_ = -1;
     Object* noticeObject_ = nullptr;

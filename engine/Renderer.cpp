@@ -75,7 +75,56 @@ void walk(const Screen& screen, Object& o, std::vector<DrawQuad>& out) {
     for (auto& c : o.children()) walk(screen, *c, out);
 }
 
+// FNV-1a over the bytes of what is drawn.
+struct Signature {
+    std::size_t value = 1469598103934665603ull;
+    void add(const void* data, std::size_t size) {
+        auto* p = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < size; ++i) value = (value ^ p[i]) * 1099511628211ull;
+    }
+    template <class T>
+    void add(const T& v) {
+        add(&v, sizeof v);
+    }
+    void add(const std::string& s) {
+        add(s.size());
+        add(s.data(), s.size());
+    }
+    void add(Color c) {
+        float parts[] = {c.r, c.g, c.b, c.a};
+        add(parts, sizeof parts);
+    }
+};
+
 }  // namespace
+
+std::size_t frameSignature(const Screen& screen, const std::vector<DrawQuad>& list, Vec2 offset) {
+    Signature s;
+    s.add(screen.camera.background);
+    s.add(offset.x);
+    s.add(offset.y);
+    for (const DrawQuad& q : list) {
+        for (const Vec2& c : q.corners) {
+            s.add(c.x);
+            s.add(c.y);
+        }
+        s.add(q.color);
+        s.add(int(q.fill));
+        s.add(q.picture.file.get());
+        if (q.fill != QuadFill::Label) continue;
+        if (const LabelPart* l = q.object->label ? &*q.object->label : nullptr) {
+            s.add(l->text);
+            s.add(l->font);
+            s.add(l->size);
+            s.add(int(l->align));
+        }
+        if (q.object->inputField) {
+            s.add(q.object->inputField->text);
+            s.add(q.object->inputField->placeholder);
+        }
+    }
+    return s.value;
+}
 
 std::vector<DrawQuad> drawList(Screen& screen) {
     std::vector<DrawQuad> world, canvas;

@@ -17,6 +17,9 @@ public:
     void resumeDue(double now, long long frame);
 
     size_t waiting() const { return routines_.size(); }
+    // The earliest app time at which a waiting routine may run (a routine waiting for a frame
+    // may run now); infinity when none waits.
+    double nextWake() const;
     void clear() { routines_.clear(); }
 
 private:

@@ -58,6 +58,17 @@ float distance(Vec2 a, Vec2 b) { return std::hypot(b.x - a.x, b.y - a.y); }
 
 constexpr float kArabicLineRoom = 1.5f;
 
+bool offScreen(const DrawQuad& q, Vec2 offset) {
+    float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
+    for (const Vec2& c : q.corners) {
+        left = std::min(left, c.x + offset.x);
+        right = std::max(right, c.x + offset.x);
+        bottom = std::min(bottom, c.y - offset.y);
+        top = std::max(top, c.y - offset.y);
+    }
+    return right < 0 || left > kDesignWidth || top < 0 || bottom > kDesignHeight;
+}
+
 }  // namespace
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, Resources& resources, std::vector<std::string> fontDirs)
@@ -73,12 +84,16 @@ SdlCanvas::~SdlCanvas() {
     SDL_DestroyTexture(dot_);
 }
 
-void SdlCanvas::draw(Screen& screen, Vec2 offset) {
+void SdlCanvas::draw(Screen& screen, Vec2 offset) { draw(screen, drawList(screen), offset); }
+
+// Cleared with the screen's own background, so the bars beside a letterboxed screen are the
+// screen's colour too; quads wholly off the screen are not sent.
+void SdlCanvas::draw(Screen& screen, const std::vector<DrawQuad>& list, Vec2 offset) {
     SDL_Color bg = sdlColor(screen.camera.background);
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-    SDL_Rect all{0, 0, int(kDesignWidth), int(kDesignHeight)};
-    SDL_RenderFillRect(renderer_, &all);
-    for (const DrawQuad& q : drawList(screen)) {
+    SDL_RenderClear(renderer_);
+    for (const DrawQuad& q : list) {
+        if (offScreen(q, offset)) continue;
         switch (q.fill) {
             case QuadFill::Solid: drawQuad(q, nullptr, offset); break;
             case QuadFill::Picture: drawQuad(q, pictureTexture(q.picture), offset); break;

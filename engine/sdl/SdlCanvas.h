@@ -25,11 +25,12 @@ public:
 
     // Draws the screen in design pixels; offset shakes the picture when the phone would vibrate.
     void draw(Screen& screen, Vec2 offset = {});
+    void draw(Screen& screen, const std::vector<DrawQuad>& list, Vec2 offset);
 
-    // A 1080 × 1920 PNG of the screen, drawn by the software renderer.
     // Font folders written as a search path: "a:b:c".
     static std::vector<std::string> fontPath(const std::string& folders);
 
+    // A 1080 × 1920 PNG of the screen, drawn by the software renderer.
     static bool screenshot(Screen& screen, Resources& resources, const std::vector<std::string>& fontDirs,
                            const std::string& path, std::string& why);
 

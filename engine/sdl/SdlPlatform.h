@@ -23,6 +23,7 @@ public:
 
     // How far the picture is shaken now, in design pixels; `dt` moves the shake on.
     Vec2 shake(float dt);
+    bool shaking() const { return shakeLeft_ > 0; }
 
 private:
     bool audio_ = false;

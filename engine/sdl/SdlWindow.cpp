@@ -3,9 +3,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <iostream>
 #include <set>
+#include <utility>
 
 #include "engine/sdl/SdlCanvas.h"
 
@@ -48,7 +50,10 @@ public:
         f.typed.clear();
         f.backspaces = 0;
         SDL_Event polled;
-        while (SDL_PollEvent(&polled)) pending_.push_back(polled);
+        while (SDL_PollEvent(&polled)) {
+            if (polled.type == SDL_WINDOWEVENT) exposed_ = true;  // shown, resized, uncovered: draw again
+            pending_.push_back(polled);
+        }
         // One press or release a frame: a quick click is a press frame, then a release frame.
         bool changed = false;
         while (!pending_.empty() && !changed) {
@@ -87,6 +92,10 @@ public:
         return true;
     }
 
+    // Input that has arrived and is still to be handed to a frame.
+    bool busy() const { return !pending_.empty(); }
+    bool takeExposed() { return std::exchange(exposed_, false); }
+
 private:
     // Window pixels to design pixels, y up; SDL already maps mouse events through the letterbox.
     Vec2 logical(float x, float y) const { return {x, kDesignHeight - y}; }
@@ -108,6 +117,7 @@ private:
 
     SDL_Renderer* renderer_;
     std::deque<SDL_Event> pending_;
+    bool exposed_ = true;
     bool mouseDown_ = false, rightDown_ = false;
     Vec2 pointer_;
     std::set<SDL_FingerID> fingers_;
@@ -137,22 +147,40 @@ int runWindow(Engine& engine, SdlPlatform& platform, const std::vector<std::stri
         WindowInput input(renderer);
         InputFrame frame;
         float dt = 0;
+        bool drawn = false;
+        std::size_t shown = 0;
+        // A frame is drawn only when it would look different from the one on the screen.
         engine.onRender = [&](Screen& screen) {
-            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-            SDL_RenderClear(renderer);
-            canvas.draw(screen, platform.shake(dt));
+            Vec2 shake = platform.shake(dt);
+            std::vector<DrawQuad> list = drawList(screen);
+            std::size_t signature = frameSignature(screen, list, shake);
+            drawn = input.takeExposed() || signature != shown;
+            if (!drawn) return;
+            canvas.draw(screen, list, shake);
             SDL_RenderPresent(renderer);
+            shown = signature;
         };
+        const double ticks = double(SDL_GetPerformanceFrequency());
         Uint64 last = SDL_GetPerformanceCounter();
+        bool rested = false;
         while (!engine.quitRequested() && input.poll(frame)) {
             Uint64 now = SDL_GetPerformanceCounter();
-            // A stall (a dragged window, a breakpoint) must not turn into one giant step.
-            dt = std::min(0.1f, float(double(now - last) / double(SDL_GetPerformanceFrequency())));
+            // A stall (a dragged window, a breakpoint) must not turn into one giant step; a rest
+            // the loop chose is time that passed, and counts in full.
+            float elapsed = float(double(now - last) / ticks);
+            dt = rested ? std::min(elapsed, 3600.0f) : std::min(0.1f, elapsed);
             last = now;
             engine.step(dt, frame);
-            // Without vsync (a software renderer), do not spin a core for frames nobody sees.
-            Uint64 spent = SDL_GetPerformanceCounter() - now;
-            if (double(spent) / double(SDL_GetPerformanceFrequency()) < 0.004) SDL_Delay(4);
+            rested = false;
+            double idle = drawn || input.busy() || platform.shaking() ? 0 : engine.idleFor();
+            if (idle > 0) {
+                // Nothing moves: wait for input, or until the next routine is due.
+                SDL_WaitEventTimeout(nullptr, int(std::clamp(std::ceil(idle * 1000), 1.0, 1000.0)));
+                rested = true;
+            } else if (double(SDL_GetPerformanceCounter() - now) / ticks < 0.004) {
+                // Without vsync (a software renderer), do not spin a core for frames nobody sees.
+                SDL_Delay(4);
+            }
         }
         engine.onRender = nullptr;
     }

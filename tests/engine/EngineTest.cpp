@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/Harness.h"
 #include "host/ScreenHost.h"
 
@@ -55,6 +57,41 @@ TEST_F(Engine, ButtonsThenUpdatesThenRoutinesAndTheLoadLast) {
     events.clear();
     h_->frames(1);
     EXPECT_EQ(events, (std::vector<std::string>{"update", "routine"})) << "the first screen's routine has ended";
+}
+
+// The window rests while nothing moves, and wakes in time for the next routine that is due.
+struct Waiter : Component {
+    double seconds = 2;
+    void Start() override { host().start(wait()); }
+    Routine wait() {
+        co_await host().wait(seconds);
+        co_await host().nextFrame();
+    }
+};
+
+TEST(EngineIdle, TheEngineRestsUntilTheNextRoutineIsDueAndNotWhileAnythingMoves) {
+    test::FixtureRoot root;
+    root.screen("Rest", R"({"objects": [{"name": "W", "components": [{"type": "Waiter"}]},
+        {"name": "Fx", "position": [0, 0, 0], "particles": {"burst": 3, "life": 0.5}}]})");
+    root.screen("Still", R"({"objects": [{"name": "A", "interface": true, "size": [10, 10], "image": {}}]})");
+    test::Harness h(test::Fixture{{root.path()}, [](Registry& r) { r.add<Waiter>("Waiter"); }});
+    h.open("Still");
+    h.frames(1);
+    EXPECT_EQ(h.engine().idleFor(), std::numeric_limits<double>::infinity()) << "only input can change it";
+    h.open("Rest");
+    h.frames(1);
+    EXPECT_NEAR(h.engine().idleFor(), 2 - 1 / 60.0, 1e-6);
+    h.frames(59);
+    EXPECT_NEAR(h.engine().idleFor(), 1, 1e-6);
+    h.engine().playParticles(h.find("Fx"));
+    h.frames(1);
+    EXPECT_EQ(h.engine().idleFor(), 0) << "particles live";
+    h.frames(40);
+    EXPECT_NEAR(h.engine().idleFor(), 2 - 101 / 60.0, 1e-6) << "they have died";
+    h.frames(19);
+    EXPECT_EQ(h.engine().idleFor(), 0) << "at 2 s the routine waits for the next frame";
+    h.frames(1);
+    EXPECT_EQ(h.engine().idleFor(), std::numeric_limits<double>::infinity()) << "and then it is done";
 }
 
 }  // namespace
