@@ -123,6 +123,7 @@ std::vector<Runner::Token> Runner::split(const std::string& line, int lineNo) {
 }
 
 int Runner::run(std::istream& script) {
+    engine_.trace().keepEvents(true);
     std::string line;
     line_ = 0;
     try {

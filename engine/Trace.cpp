@@ -5,6 +5,7 @@
 namespace esma {
 
 void Trace::add(const std::string& event, nlohmann::ordered_json fields) {
+    if (!wanted()) return;
     TraceEvent e{frame_, t_, event, std::move(fields)};
     if (out_) {
         nlohmann::ordered_json line;
@@ -15,7 +16,7 @@ void Trace::add(const std::string& event, nlohmann::ordered_json fields) {
         std::fprintf(out_, "%s\n", line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace).c_str());
         std::fflush(out_);
     }
-    events_.push_back(std::move(e));
+    if (keep_) events_.push_back(std::move(e));
 }
 
 const char* Trace::mainField(const std::string& kind) {

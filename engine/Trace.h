@@ -24,6 +24,9 @@ public:
         t_ = t;
     }
     void setOutput(std::FILE* out) { out_ = out; }
+    // Events are kept for `expect count` only when a script may ask; a window run keeps none.
+    void keepEvents(bool keep) { keep_ = keep; }
+    bool wanted() const { return keep_ || out_; }
 
     void add(const std::string& event, nlohmann::ordered_json fields = nlohmann::ordered_json::object());
     void mark() { marked_ = events_.size(); }
@@ -39,6 +42,7 @@ private:
     long long frame_ = 0;
     double t_ = 0;
     std::FILE* out_ = nullptr;
+    bool keep_ = false;
 };
 
 }  // namespace esma

@@ -70,11 +70,14 @@ Harness::Harness(std::vector<std::string> roots, std::function<void(Registry&)> 
         if (more) more(r);
     };
     wiring_ = std::make_unique<Wiring>(WiringParts{files_, roots, components, Store::inMemory(), nullptr, 60});
+    engine().trace().keepEvents(true);  // a test may count them, as a script may
 }
 
 Harness::Harness(Fixture fixture)
     : wiring_(std::make_unique<Wiring>(
-          WiringParts{files_, std::move(fixture.roots), std::move(fixture.components), Store::inMemory(), nullptr, 60})) {}
+          WiringParts{files_, std::move(fixture.roots), std::move(fixture.components), Store::inMemory(), nullptr, 60})) {
+    engine().trace().keepEvents(true);
+}
 
 void Harness::frames(int n) {
     for (int i = 0; i < n; ++i) {
