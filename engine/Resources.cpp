@@ -70,6 +70,12 @@ const PixelImage* Resources::pixels(const Picture& picture) {
     return f.image ? &*f.image : nullptr;
 }
 
+void Resources::forgetPixels(const Picture& picture) {
+    if (!picture.file || !picture.file->image) return;
+    picture.file->image.reset();
+    picture.file->decoded = false;
+}
+
 std::optional<std::string> Resources::screenDesign(const std::string& screen) {
     if (!isSafeName(screen)) return std::nullopt;
     auto it = screens_.find(screen);

@@ -55,6 +55,8 @@ public:
     Sound sound(const std::string& name);
 
     const PixelImage* pixels(const Picture& picture);
+    // Lets go of the decoded pixels once a texture holds them; a later pixels() decodes again.
+    void forgetPixels(const Picture& picture);
     std::optional<std::string> screenDesign(const std::string& screen);
     std::optional<std::string> layoutDesign(const std::string& layout);  // Screens/Layouts: shared, never loaded alone
     std::vector<std::string> screenNames() const;

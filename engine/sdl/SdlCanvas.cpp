@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <sstream>
 
 #include "engine/Resources.h"
@@ -58,6 +59,8 @@ float distance(Vec2 a, Vec2 b) { return std::hypot(b.x - a.x, b.y - a.y); }
 
 constexpr float kArabicLineRoom = 1.5f;
 
+constexpr std::size_t kSpareTextureBytes = 8u << 20;
+
 bool offScreen(const DrawQuad& q, Vec2 offset) {
     float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
     for (const Vec2& c : q.corners) {
@@ -78,7 +81,7 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, Resources& resources, std::vector<s
 }
 
 SdlCanvas::~SdlCanvas() {
-    for (auto& [k, t] : pictures_) SDL_DestroyTexture(t);
+    for (auto& [k, t] : pictures_) SDL_DestroyTexture(t.texture);
     for (auto& [k, t] : texts_) SDL_DestroyTexture(t.texture);
     for (auto& [k, f] : fonts_) TTF_CloseFont(f);
     SDL_DestroyTexture(dot_);
@@ -89,6 +92,7 @@ void SdlCanvas::draw(Screen& screen, Vec2 offset) { draw(screen, drawList(screen
 // Cleared with the screen's own background, so the bars beside a letterboxed screen are the
 // screen's colour too; quads wholly off the screen are not sent.
 void SdlCanvas::draw(Screen& screen, const std::vector<DrawQuad>& list, Vec2 offset) {
+    ++draws_;
     SDL_Color bg = sdlColor(screen.camera.background);
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
     SDL_RenderClear(renderer_);
@@ -100,6 +104,43 @@ void SdlCanvas::draw(Screen& screen, const std::vector<DrawQuad>& list, Vec2 off
             case QuadFill::Dot: drawQuad(q, dotTexture(), offset); break;
             case QuadFill::Label: drawLabel(q, offset); break;
         }
+    }
+    if (grew_) trim();
+}
+
+// Textures the last draw did not show are kept within a small budget, the least recently shown
+// let go first: a slideshow or a walk through every screen ends where it began.
+void SdlCanvas::trim() {
+    grew_ = false;
+    struct Spare {
+        unsigned long long used;
+        std::size_t bytes;
+        std::function<void()> release;
+    };
+    std::vector<Spare> spare;
+    std::size_t total = 0;
+    for (auto it = pictures_.begin(); it != pictures_.end(); ++it)
+        if (it->second.used != draws_) {
+            total += it->second.bytes;
+            spare.push_back({it->second.used, it->second.bytes, [this, key = it->first] {
+                                 SDL_DestroyTexture(pictures_[key].texture);
+                                 pictures_.erase(key);
+                             }});
+        }
+    for (auto it = texts_.begin(); it != texts_.end(); ++it)
+        if (it->second.used != draws_) {
+            std::size_t bytes = std::size_t(it->second.width) * it->second.height * 4;
+            total += bytes;
+            spare.push_back({it->second.used, bytes, [this, key = it->first] {
+                                 SDL_DestroyTexture(texts_[key].texture);
+                                 texts_.erase(key);
+                             }});
+        }
+    std::sort(spare.begin(), spare.end(), [](const Spare& a, const Spare& b) { return a.used < b.used; });
+    for (const Spare& s : spare) {
+        if (total <= kSpareTextureBytes) break;
+        total -= s.bytes;
+        s.release();
     }
 }
 
@@ -130,8 +171,12 @@ void SdlCanvas::drawQuad(const DrawQuad& q, SDL_Texture* texture, Vec2 offset, V
 
 SDL_Texture* SdlCanvas::pictureTexture(const Picture& p) {
     auto it = pictures_.find(p.file.get());
-    if (it != pictures_.end()) return it->second;
+    if (it != pictures_.end()) {
+        it->second.used = draws_;
+        return it->second.texture;
+    }
     SDL_Texture* texture = nullptr;
+    std::size_t bytes = 0;
     if (const PixelImage* px = resources_.pixels(p)) {
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(px->rgba.data()), px->width,
                                                             px->height, 32, px->width * 4, SDL_PIXELFORMAT_ABGR8888);
@@ -140,9 +185,13 @@ SDL_Texture* SdlCanvas::pictureTexture(const Picture& p) {
             texture = SDL_CreateTextureFromSurface(renderer_, s);
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
             SDL_FreeSurface(s);
+            bytes = std::size_t(px->width) * px->height * 4;
         }
+        // The texture holds the picture now; the hit test decodes again if it ever needs to.
+        resources_.forgetPixels(p);
     }
-    pictures_[p.file.get()] = texture;
+    pictures_[p.file.get()] = {texture, bytes, draws_};
+    grew_ = true;
     return texture;
 }
 
@@ -246,7 +295,11 @@ SdlCanvas::TextTexture* SdlCanvas::text(const std::string& content, const std::s
                                         int wrapWidth, int maxHeight, Align align) {
     std::string key = family + "|" + std::to_string(int(size)) + "|" + std::to_string(wrapWidth) + "|" +
                       std::to_string(maxHeight) + "|" + std::to_string(int(align)) + "|" + content;
-    if (auto it = texts_.find(key); it != texts_.end()) return &it->second;
+    if (auto it = texts_.find(key); it != texts_.end()) {
+        it->second.used = draws_;
+        return &it->second;
+    }
+    grew_ = true;
     bool arabic = hasArabic(content);
     // Arabic faces draw small beside Latin ones of the same size.
     if (arabic && family.rfind("naskh", 0) != 0) size *= 1.15f;
@@ -263,7 +316,7 @@ SdlCanvas::TextTexture* SdlCanvas::text(const std::string& content, const std::s
     TextTexture t;
     if (s) {
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-        t = {SDL_CreateTextureFromSurface(renderer_, s), s->w, s->h};
+        t = {SDL_CreateTextureFromSurface(renderer_, s), s->w, s->h, draws_};
         SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
         SDL_FreeSurface(s);
     }

@@ -38,7 +38,14 @@ private:
     struct TextTexture {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
+        unsigned long long used = 0;  // the last draw that showed it
     };
+    struct PictureTexture {
+        SDL_Texture* texture = nullptr;
+        std::size_t bytes = 0;
+        unsigned long long used = 0;
+    };
+    void trim();
     SDL_Texture* pictureTexture(const Picture& p);
     SDL_Texture* dotTexture();
     TextTexture* text(const std::string& content, const std::string& font, float size, int wrapWidth, int maxHeight,
@@ -52,9 +59,11 @@ private:
     SDL_Renderer* renderer_;
     Resources& resources_;
     std::vector<std::string> fontDirs_;
-    std::map<const void*, SDL_Texture*> pictures_;
+    std::map<const void*, PictureTexture> pictures_;
     SDL_Texture* dot_ = nullptr;
     std::map<std::string, TextTexture> texts_;
+    unsigned long long draws_ = 0;
+    bool grew_ = false;  // a texture was made in this draw
     std::map<std::string, TTF_Font*> fonts_;
 };
 

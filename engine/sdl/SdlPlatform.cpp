@@ -5,15 +5,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <vector>
 #include <iostream>
 
 namespace esma {
 
 constexpr float kShakeSeconds = 0.25f;
 constexpr int kMostChannels = 64;
+constexpr std::size_t kSpareSoundBytes = 2u << 20;
 
 SdlPlatform::SdlPlatform() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
+    // The app's sounds are 22.05 kHz mono: a mixer of that format holds each as it is on disk.
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(22050, AUDIO_S16SYS, 1, 1024) == 0) {
         audio_ = true;
         Mix_AllocateChannels(channels_);
     } else {
@@ -31,7 +35,7 @@ SdlPlatform::SdlPlatform() {
 SdlPlatform::~SdlPlatform() {
     if (audio_) {
         Mix_HaltChannel(-1);
-        for (auto& [path, chunk] : chunks_) Mix_FreeChunk(chunk);
+        for (auto& [path, loaded] : chunks_) Mix_FreeChunk(loaded.chunk);
         Mix_CloseAudio();
     }
     if (haptic_) SDL_HapticClose(haptic_);
@@ -39,8 +43,14 @@ SdlPlatform::~SdlPlatform() {
 
 void SdlPlatform::playSound(const Sound& s) {
     if (!audio_ || !s) return;
-    Mix_Chunk*& chunk = chunks_[s.file->path];
-    if (!chunk) chunk = Mix_LoadWAV_RW(SDL_RWFromFile(s.file->path.c_str(), "rb"), 1);
+    Loaded& loaded = chunks_[s.file->path];
+    loaded.used = ++plays_;
+    if (!loaded.chunk) {
+        SDL_RWops* file = SDL_RWFromFile(s.file->path.c_str(), "rb");
+        loaded.chunk = file ? Mix_LoadWAV_RW(file, 1) : nullptr;
+        trim();
+    }
+    Mix_Chunk* chunk = loaded.chunk;
     if (!chunk) return;
     if (Mix_PlayChannel(-1, chunk, 0) >= 0) return;
     // Every channel busy: open more rather than stop a Name still being spoken, up to a
@@ -53,6 +63,27 @@ void SdlPlatform::playSound(const Sound& s) {
     int oldest = Mix_GroupOldest(-1);
     if (oldest >= 0) Mix_HaltChannel(oldest);
     Mix_PlayChannel(-1, chunk, 0);
+}
+
+// Sounds not playing are kept within a small budget, the least recently played let go first.
+void SdlPlatform::trim() {
+    std::set<Mix_Chunk*> playing;
+    for (int c = 0; c < channels_; ++c)
+        if (Mix_Playing(c)) playing.insert(Mix_GetChunk(c));
+    std::vector<std::pair<unsigned long long, std::string>> spare;
+    std::size_t total = 0;
+    for (const auto& [path, loaded] : chunks_)
+        if (loaded.chunk && !playing.count(loaded.chunk) && loaded.used != plays_) {
+            total += loaded.chunk->alen;
+            spare.push_back({loaded.used, path});
+        }
+    std::sort(spare.begin(), spare.end());
+    for (const auto& [used, path] : spare) {
+        if (total <= kSpareSoundBytes) break;
+        total -= chunks_[path].chunk->alen;
+        Mix_FreeChunk(chunks_[path].chunk);
+        chunks_.erase(path);
+    }
 }
 
 void SdlPlatform::vibrate() {

@@ -28,7 +28,13 @@ public:
 private:
     bool audio_ = false;
     int channels_ = 16;
-    std::map<std::string, Mix_Chunk*> chunks_;
+    struct Loaded {
+        Mix_Chunk* chunk = nullptr;
+        unsigned long long used = 0;  // the play that last asked for it
+    };
+    void trim();
+    std::map<std::string, Loaded> chunks_;
+    unsigned long long plays_ = 0;
     _SDL_Haptic* haptic_ = nullptr;
     float shakeLeft_ = 0;
 };
