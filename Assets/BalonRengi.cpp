@@ -20,11 +20,15 @@ const settings::HintKeys* hintScreen(const std::string& name) {
 
 }  // namespace
 
-// "Lang" is read afresh for each code: the store's reads are cheap.
+// A screen's bubbles do not change while it shows: they are looked up again only when the
+// stored language has changed since.
 void BalonRengi::byLanguage() {
+    const std::int64_t lang = settings::get(host().store(), settings::kLang);
+    if (lang == lookedFor_) return;
+    lookedFor_ = lang;
     Object* hints[] = {ikiparmakTR, ikiparmakEN, ikiparmakAR, ikiparmakAL};
     for (const Language& l : kLanguages)
-        if (settings::get(host().store(), settings::kLang) == l.code) {
+        if (lang == l.code) {
             baloncuk = host().findAllWithTag(l.hintTag);
             ikiparmak = hints[l.code - 1];
             selected_ = true;

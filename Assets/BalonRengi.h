@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include <cstdint>
+
 #include "host/ScreenHost.h"
 
 namespace esma {
@@ -29,6 +31,7 @@ private:
     void turnAll(Vec3 euler);
 
     bool selected_ = false;  // a language has picked the bubbles and the hint
+    std::int64_t lookedFor_ = -1;  // the language the bubbles were last looked up for
 };
 
 }  // namespace esma

@@ -8,6 +8,17 @@
 
 namespace esma {
 
+// Only objects with a clip or an emitter ever animate, and designs give those parts at load:
+// they are listed once, in the order a walk of the world and then the interface meets them.
+void Engine::listAnimated() {
+    animated_.clear();
+    auto add = [this](Object& o) {
+        if (o.animator || o.particles) animated_.push_back(&o);
+    };
+    screen_->world().visit(add);
+    screen_->canvas().visit(add);
+}
+
 void Engine::advanceAnimation(float dt) {
     screen_->tweens().advance(dt);
     animating_ = false;
@@ -67,8 +78,7 @@ void Engine::advanceAnimation(float dt) {
         }
         animating_ = animating_ || (o.animator && !o.animator->playing.empty());
     };
-    screen_->world().visit(animate);
-    screen_->canvas().visit(animate);
+    for (Object* o : animated_) animate(*o);
 }
 
 void Engine::playParticles(Object* o) {

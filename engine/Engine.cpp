@@ -21,6 +21,7 @@ void Engine::open(const std::string& screen) {
 
 void Engine::resetClock() {
     screen_.reset();
+    animated_.clear();
     pending_.clear();
     input_ = Input{};
     frame_ = 0;
@@ -85,6 +86,7 @@ void Engine::swapIn(std::unique_ptr<Screen> next) {
     pressHandlers_.clear();
     pressedButton_ = lastSelected_ = focused_ = nullptr;
     screen_ = std::move(next);
+    listAnimated();
     focused_ = screen_->search([](Object& o) { return o.inputField && o.inputField->focused; });
     // A start hook may ask for another screen; that load waits for the end of the next frame.
     auto& slots = screen_->components();

@@ -99,6 +99,7 @@ private:
     void typeText();
     void updateComponents();
     void advanceAnimation(float dt);
+    void listAnimated();
     void applyLoad();
     void swapIn(std::unique_ptr<Screen> next);
     void placeNotice();
@@ -121,6 +122,7 @@ private:
     bool debug_ = false;
     double fixedFps_ = 0;
     std::minstd_rand random_{20241};
+    std::vector<Object*> animated_;  // this screen's objects with a clip or an emitter
     bool animating_ = false;  // a clip plays or particles live: the next frame will differ
     std::string notice_;
     double noticeUntil_ = -1;
