@@ -59,7 +59,7 @@ float distance(Vec2 a, Vec2 b) { return std::hypot(b.x - a.x, b.y - a.y); }
 
 constexpr float kArabicLineRoom = 1.5f;
 
-constexpr std::size_t kSpareTextureBytes = 8u << 20;
+constexpr std::size_t kSpareTextureBytes = 4u << 20;
 
 bool offScreen(const DrawQuad& q, Vec2 offset) {
     float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;

@@ -13,7 +13,7 @@ namespace esma {
 
 constexpr float kShakeSeconds = 0.25f;
 constexpr int kMostChannels = 64;
-constexpr std::size_t kSpareSoundBytes = 2u << 20;
+constexpr std::size_t kSpareSoundBytes = 1u << 20;
 
 SdlPlatform::SdlPlatform() {
     // The app's sounds are 22.05 kHz mono: a mixer of that format holds each as it is on disk.
