@@ -57,6 +57,7 @@ public:
     bool quitRequested() const { return quit_; }
     Object* lastSelected() const { return lastSelected_; }
     void setDebug(bool on) { debug_ = on; }
+    bool debug() const { return debug_; }
     // Headless: app time is exactly frames ÷ fps, so every run of a script is identical.
     void setFixedRate(double fps) { fixedFps_ = fps; }
 

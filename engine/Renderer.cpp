@@ -20,10 +20,16 @@ bool project(const Screen& screen, const std::array<Vec3, 4>& world, DrawQuad& q
     return area > 1e-3f;  // facing the viewer, and not edge-on
 }
 
+float longerSide(const std::array<Vec3, 4>& c) {
+    auto length = [](Vec3 v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); };
+    return std::max(length(c[1] - c[0]), length(c[3] - c[0])) * kPixelsPerUnit;
+}
+
 void addObject(const Screen& screen, Object& o, std::vector<DrawQuad>& out) {
     auto corners = o.corners();
     DrawQuad q;
     if (!project(screen, corners, q)) return;
+    q.side = longerSide(corners);
     if (o.image) {
         DrawQuad i = q;
         i.color = o.image->color;
@@ -61,6 +67,7 @@ void addParticles(const Screen& screen, Object& o, std::vector<DrawQuad>& out) {
                                  c + Vec3{ca - sa, sa + ca, 0}, c + Vec3{-ca - sa, -sa + ca, 0}};
         DrawQuad d;
         if (!project(screen, w, d)) continue;
+        d.side = longerSide(w);
         d.color = q.color;
         d.picture = p.picture;
         d.fill = p.picture ? QuadFill::Picture : QuadFill::Dot;

@@ -20,6 +20,7 @@ struct DrawQuad {
     Picture picture;
     const Object* object = nullptr;  // the label's or input field's owner
     float depth = 0;
+    float side = 0;  // its longer side in design pixels, as designed: turning it changes nothing
 };
 
 std::vector<DrawQuad> drawList(Screen& screen);

@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iostream>
+#include <limits>
+#include <set>
 #include <sstream>
 
 #include "engine/Resources.h"
@@ -60,6 +63,7 @@ float distance(Vec2 a, Vec2 b) { return std::hypot(b.x - a.x, b.y - a.y); }
 constexpr float kArabicLineRoom = 1.5f;
 
 constexpr std::size_t kSpareTextureBytes = 4u << 20;
+constexpr float kTextureHeadroom = 1.25f;  // a scaled-down texture is this much larger than its quad
 
 bool offScreen(const DrawQuad& q, Vec2 offset) {
     float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
@@ -100,7 +104,7 @@ void SdlCanvas::draw(Screen& screen, const std::vector<DrawQuad>& list, Vec2 off
         if (offScreen(q, offset)) continue;
         switch (q.fill) {
             case QuadFill::Solid: drawQuad(q, nullptr, offset); break;
-            case QuadFill::Picture: drawQuad(q, pictureTexture(q.picture), offset); break;
+            case QuadFill::Picture: drawQuad(q, pictureTexture(q.picture, q.side), offset); break;
             case QuadFill::Dot: drawQuad(q, dotTexture(), offset); break;
             case QuadFill::Label: drawLabel(q, offset); break;
         }
@@ -169,30 +173,57 @@ void SdlCanvas::drawQuad(const DrawQuad& q, SDL_Texture* texture, Vec2 offset, V
     SDL_RenderGeometry(renderer_, texture, v.data(), int(v.size()), indices.data(), int(indices.size()));
 }
 
-SDL_Texture* SdlCanvas::pictureTexture(const Picture& p) {
+// A picture becomes a texture near the size it is drawn at: one far larger than its quad is
+// scaled down first (a Name drawn at 300 pixels needs no 720-pixel texture), and made again,
+// larger, if it is later drawn larger.
+SDL_Texture* SdlCanvas::pictureTexture(const Picture& p, float side) {
     auto it = pictures_.find(p.file.get());
-    if (it != pictures_.end()) {
+    if (it != pictures_.end() && side <= it->second.side) {
         it->second.used = draws_;
         return it->second.texture;
     }
-    SDL_Texture* texture = nullptr;
-    std::size_t bytes = 0;
+    if (it != pictures_.end()) {
+        SDL_DestroyTexture(it->second.texture);
+        pictures_.erase(it);
+    }
+    PictureTexture made{nullptr, 0, draws_, std::numeric_limits<float>::max()};
     if (const PixelImage* px = resources_.pixels(p)) {
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(px->rgba.data()), px->width,
                                                             px->height, 32, px->width * 4, SDL_PIXELFORMAT_ABGR8888);
+        const int longest = std::max(px->width, px->height);
+        if (s && longest > 2 * side && side > 0) {
+            float k = std::max(16.0f, std::ceil(side * kTextureHeadroom)) / float(longest);
+            SDL_Surface* smaller = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, int(std::lround(px->width * k))),
+                                                                  std::max(1, int(std::lround(px->height * k))), 32,
+                                                                  SDL_PIXELFORMAT_ABGR8888);
+            if (smaller && SDL_SoftStretchLinear(s, nullptr, smaller, nullptr) == 0) {
+                SDL_FreeSurface(s);
+                s = smaller;
+                made.side = float(std::max(smaller->w, smaller->h));
+            } else {
+                SDL_FreeSurface(smaller);
+            }
+        }
         if (s) {
             SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-            texture = SDL_CreateTextureFromSurface(renderer_, s);
-            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            made.texture = SDL_CreateTextureFromSurface(renderer_, s);
+            SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
+            made.bytes = std::size_t(s->w) * s->h * 4;
             SDL_FreeSurface(s);
-            bytes = std::size_t(px->width) * px->height * 4;
         }
+        if (!made.texture) diagnoseOnce(p.name, SDL_GetError());
         // The texture holds the picture now; the hit test decodes again if it ever needs to.
         resources_.forgetPixels(p);
+    } else {
+        diagnoseOnce(p.name, "it cannot be decoded");
     }
-    pictures_[p.file.get()] = {texture, bytes, draws_};
+    pictures_[p.file.get()] = made;
     grew_ = true;
-    return texture;
+    return made.texture;
+}
+
+void SdlCanvas::diagnoseOnce(const std::string& picture, const std::string& why) {
+    if (debug_ && told_.insert(picture).second) std::cerr << "esma: the picture '" << picture << "' shows nothing: " << why << "\n";
 }
 
 // A soft round spot for particles that have no picture of their own.

@@ -3,6 +3,7 @@
 // a screenshot. Labels are shaped with SDL_ttf's HarfBuzz, Arabic right to left.
 
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,8 @@ class Resources;
 class SdlCanvas {
 public:
     SdlCanvas(SDL_Renderer* renderer, Resources& resources, std::vector<std::string> fontDirs);
+    // Pictures that show nothing are said once on stderr.
+    void setDebug(bool on) { debug_ = on; }
     ~SdlCanvas();
 
     // Draws the screen in design pixels; offset shakes the picture when the phone would vibrate.
@@ -44,9 +47,11 @@ private:
         SDL_Texture* texture = nullptr;
         std::size_t bytes = 0;
         unsigned long long used = 0;
+        float side = 0;  // the longest side it can be drawn at before it is made again
     };
     void trim();
-    SDL_Texture* pictureTexture(const Picture& p);
+    void diagnoseOnce(const std::string& picture, const std::string& why);
+    SDL_Texture* pictureTexture(const Picture& p, float side);
     SDL_Texture* dotTexture();
     TextTexture* text(const std::string& content, const std::string& font, float size, int wrapWidth, int maxHeight,
                       Align align);
@@ -63,6 +68,8 @@ private:
     SDL_Texture* dot_ = nullptr;
     std::map<std::string, TextTexture> texts_;
     unsigned long long draws_ = 0;
+    bool debug_ = false;
+    std::set<std::string> told_;
     bool grew_ = false;  // a texture was made in this draw
     std::map<std::string, TTF_Font*> fonts_;
 };

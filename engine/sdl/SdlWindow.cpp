@@ -144,6 +144,7 @@ int runWindow(Engine& engine, SdlPlatform& platform, const std::vector<std::stri
     SDL_StartTextInput();
     {
         SdlCanvas canvas(renderer, engine.resources(), fontDirs);
+        canvas.setDebug(engine.debug());
         WindowInput input(renderer);
         InputFrame frame;
         float dt = 0;
