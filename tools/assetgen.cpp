@@ -20,6 +20,8 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -158,8 +160,13 @@ public:
         std::string key = file + "/" + std::to_string(size);
         if (auto it = open_.find(key); it != open_.end()) return it->second;
         TTF_Font* f = nullptr;
-        for (const auto& d : dirs_)
-            if (!f && fs::exists(d + "/" + file)) f = TTF_OpenFont((d + "/" + file).c_str(), size);
+        {
+            // FreeType makes faces one at a time, whichever drawer asks.
+            static std::mutex opening;
+            std::lock_guard<std::mutex> one(opening);
+            for (const auto& d : dirs_)
+                if (!f && fs::exists(d + "/" + file)) f = TTF_OpenFont((d + "/" + file).c_str(), size);
+        }
         if (!f) throw std::runtime_error("no font " + file + " in the font folders");
         if (arabic) {
             TTF_SetFontDirection(f, TTF_DIRECTION_RTL);
@@ -602,12 +609,29 @@ int main(int argc, char** argv) {
         if (TTF_Init() != 0) throw std::runtime_error(TTF_GetError());
         int made = 0;
         {
-            Fonts fonts(splitDirs(fontDirs));
-            Maker m(fonts, out);
-            for (const auto& n : names) {
-                m.boardName(n);
-                m.wheelName(n);
+            // The Names' pictures are most of the work: one drawer a core, each with fonts of its own.
+            const unsigned drawers = std::max(1u, std::thread::hardware_concurrency());
+            std::vector<std::unique_ptr<Fonts>> faces;
+            std::vector<std::unique_ptr<Maker>> makers;
+            for (unsigned d = 0; d < drawers; ++d) {
+                faces.push_back(std::make_unique<Fonts>(splitDirs(fontDirs)));
+                makers.push_back(std::make_unique<Maker>(*faces.back(), out));
             }
+            std::atomic<size_t> nextName{0};
+            std::vector<std::thread> drawing;
+            for (unsigned d = 0; d < drawers; ++d)
+                drawing.emplace_back([&, d] {
+                    for (size_t i; !failed && (i = nextName++) < names.size();) try {
+                            makers[d]->boardName(names[i]);
+                            makers[d]->wheelName(names[i]);
+                        } catch (const std::exception& e) {
+                            std::cerr << "assetgen: " << e.what() << "\n";
+                            failed = true;
+                        }
+                });
+            for (auto& t : drawing) t.join();
+            for (unsigned d = 1; d < drawers; ++d) made += makers[d]->made();
+            Maker& m = *makers[0];
             m.question();
             m.bead("Boslacivert1", 512, kMid);
             m.bead("tane", 256, kMid);
@@ -648,7 +672,7 @@ int main(int argc, char** argv) {
             m.plain("buton_secili", 760, 150, kMid, kGold, 28);
             m.plain("satir", 720, 200, kDeep, hex(0x2A3B73), 24);
             m.frame("kutu", 300, 300);
-            made = m.made();
+            made += m.made();
         }
         TTF_Quit();
         for (auto& v : voices) v.join();
