@@ -43,6 +43,30 @@ int nesting(const Json& root) {
     return deepest;
 }
 
+// "{key}" in a text takes the value of that name; a text that is "{key}" alone takes the value
+// as it is, so numbers stay numbers. Names without a value are left for a later fill: a
+// layout's strings first, then each template's own values.
+Json fill(const Json& j, const Json& values) {
+    if (j.is_string()) {
+        std::string s = j.get<std::string>();
+        if (s.size() > 2 && s.front() == '{' && s.back() == '}' && values.contains(s.substr(1, s.size() - 2)))
+            return values[s.substr(1, s.size() - 2)];
+        for (auto it = values.begin(); it != values.end(); ++it) {
+            std::string key = "{" + it.key() + "}";
+            std::string value = it->is_string() ? it->get<std::string>() : it->dump();
+            for (size_t p = s.find(key); p != std::string::npos; p = s.find(key, p + value.size()))
+                s.replace(p, key.size(), value);
+        }
+        return s;
+    }
+    Json out = j;
+    if (j.is_object())
+        for (auto it = j.begin(); it != j.end(); ++it) out[it.key()] = fill(it.value(), values);
+    if (j.is_array())
+        for (size_t i = 0; i < j.size(); ++i) out[i] = fill(j[i], values);
+    return out;
+}
+
 struct PendingComponent {
     Object* object;
     Json entry;
@@ -246,7 +270,7 @@ private:
         if (!templates_.contains(name)) fail(at + "/use", "unknown template '" + name + "'");
         const Json with = j.value("with", Json::object());
         if (!with.is_object()) fail(at + "/with", "expected values by name");
-        Json out = substitute(templates_[name], with);
+        Json out = fill(templates_[name], with);
         for (auto it = j.begin(); it != j.end(); ++it)
             if (it.key() != "use" && it.key() != "with") out[it.key()] = it.value();
         return out;
@@ -296,27 +320,6 @@ private:
         return out;
     }
 
-    Json substitute(const Json& j, const Json& with) {
-        if (j.is_string()) {
-            std::string s = j.get<std::string>();
-            // "{n}" alone takes the value itself, so numbers stay numbers.
-            if (s.size() > 2 && s.front() == '{' && s.back() == '}' && with.contains(s.substr(1, s.size() - 2)))
-                return with[s.substr(1, s.size() - 2)];
-            for (auto it = with.begin(); it != with.end(); ++it) {
-                std::string key = "{" + it.key() + "}";
-                std::string value = it->is_string() ? it->get<std::string>() : it->dump();
-                for (size_t p = s.find(key); p != std::string::npos; p = s.find(key, p + value.size()))
-                    s.replace(p, key.size(), value);
-            }
-            return s;
-        }
-        Json out = j;
-        if (j.is_object())
-            for (auto it = j.begin(); it != j.end(); ++it) out[it.key()] = substitute(it.value(), with);
-        if (j.is_array())
-            for (size_t i = 0; i < j.size(); ++i) out[i] = substitute(j[i], with);
-        return out;
-    }
 
     std::unique_ptr<Object> object(const Json& j, const std::string& at, bool interface, int depth) {
         for (auto it = j.begin(); it != j.end(); ++it)
@@ -540,35 +543,34 @@ private:
     std::vector<PendingBind> binds_;
 };
 
-// "{{key}}" in a layout's texts takes the screen's string; a key without one is reported.
-Json fillStrings(const Json& j, const Json& strings, std::string& missing) {
+// Every "{key}" that a text of the design asks to be filled.
+void placeholders(const Json& j, std::set<std::string>& out) {
     if (j.is_string()) {
-        std::string s = j.get<std::string>();
-        // "{{key}}" alone takes the string's value as it is: a number stays a number.
-        if (s.size() > 4 && s.rfind("{{", 0) == 0 && s.find("}}") == s.size() - 2) {
-            std::string key = s.substr(2, s.size() - 4);
-            if (strings.contains(key) && !strings[key].is_string()) return strings[key];
-        }
-        for (size_t p = s.find("{{"); p != std::string::npos; p = s.find("{{", p)) {
-            size_t end = s.find("}}", p);
+        const std::string& s = j.get_ref<const std::string&>();
+        for (size_t p = s.find('{'); p != std::string::npos; p = s.find('{', p + 1)) {
+            size_t end = s.find('}', p);
             if (end == std::string::npos) break;
-            std::string key = s.substr(p + 2, end - p - 2);
-            if (!strings.contains(key) || !strings[key].is_string()) {
-                missing = key;
-                return j;
-            }
-            std::string value = strings[key].get<std::string>();
-            s.replace(p, end + 2 - p, value);
-            p += value.size();
+            out.insert(s.substr(p + 1, end - p - 1));
         }
-        return s;
     }
-    Json out = j;
-    if (j.is_object())
-        for (auto it = j.begin(); it != j.end(); ++it) out[it.key()] = fillStrings(it.value(), strings, missing);
-    if (j.is_array())
-        for (size_t i = 0; i < j.size(); ++i) out[i] = fillStrings(j[i], strings, missing);
-    return out;
+    if (j.is_structured())
+        for (const Json& c : j) placeholders(c, out);
+}
+
+// The names a template is given: its "with" values, a repeat's lists and its own counters.
+void templateNames(const Json& j, std::set<std::string>& out) {
+    if (j.is_object()) {
+        if (j.contains("with") && j["with"].is_object())
+            for (auto it = j["with"].begin(); it != j["with"].end(); ++it) out.insert(it.key());
+        if (j.contains("repeat") && j["repeat"].is_object()) {
+            out.insert({"n", "i", "row", "col", "page"});
+            const Json& r = j["repeat"];
+            if (r.contains("values") && r["values"].is_object())
+                for (auto it = r["values"].begin(); it != r["values"].end(); ++it) out.insert(it.key());
+        }
+    }
+    if (j.is_structured())
+        for (const Json& c : j) templateNames(c, out);
 }
 
 }  // namespace
@@ -603,9 +605,15 @@ std::unique_ptr<Screen> ScreenLoader::fromText(const std::string& name, const st
             throw DesignError(layoutFile + ": not valid JSON: " + e.what());
         }
         Json strings = design.value("strings", Json::object());
-        std::string missing;
-        design = fillStrings(base, strings, missing);
-        if (!missing.empty()) throw DesignError(file + ": /strings: no string '" + missing + "' for " + layoutFile);
+        if (!strings.is_object()) throw DesignError(file + ": /strings: expected texts by name");
+        // The layout's "{key}"s are its strings, but for those its templates are given.
+        std::set<std::string> asked, given;
+        placeholders(base, asked);
+        templateNames(base, given);
+        for (const std::string& key : asked)
+            if (!strings.contains(key) && !given.count(key))
+                throw DesignError(file + ": /strings: no string '" + key + "' for " + layoutFile);
+        design = fill(base, strings);
         return Build(registry_, resources_, host_, layoutFile + " (for " + file + ")").run(name, design);
     }
     return Build(registry_, resources_, host_, file).run(name, design);

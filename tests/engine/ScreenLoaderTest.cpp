@@ -21,7 +21,7 @@ struct LoaderRoot : test::FixtureRoot {
     LoaderRoot() {
         picture("Bead");
         layout("Menu", R"({"templates": {"Title": {"interface": true, "size": [10, 10],
-                           "label": {"text": "{{title}} · {{language}}"}}}, "objects": [{"use": "Title"}]})");
+                           "label": {"text": "{title} · {language}"}}}, "objects": [{"use": "Title"}]})");
     }
 };
 
