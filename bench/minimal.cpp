@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
         SDL_RenderCopy(renderer, label, nullptr, &under);
     }
     SDL_RenderPresent(renderer);
+    if (argc > 3) SDL_Log("first frame presented at %u ms", SDL_GetTicks());
     SDL_Event e;
     while (SDL_WaitEvent(&e) && e.type != SDL_QUIT) {
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) SDL_RenderPresent(renderer);

@@ -159,6 +159,7 @@ int runWindow(Engine& engine, SdlPlatform& platform, const std::vector<std::stri
             if (!drawn) return;
             canvas.draw(screen, list, shake);
             SDL_RenderPresent(renderer);
+            if (shown == 0 && engine.debug()) std::cerr << "esma: first frame presented at " << SDL_GetTicks() << " ms\n";
             shown = signature;
         };
         const double ticks = double(SDL_GetPerformanceFrequency());
