@@ -149,7 +149,7 @@ int runWindow(Engine& engine, SdlPlatform& platform, const std::vector<std::stri
         InputFrame frame;
         float dt = 0;
         bool drawn = false;
-        std::size_t shown = 0;
+        std::size_t shown = 0, presented = 0, quads = 0;
         // A frame is drawn only when it would look different from the one on the screen.
         engine.onRender = [&](Screen& screen) {
             Vec2 shake = platform.shake(dt);
@@ -159,6 +159,8 @@ int runWindow(Engine& engine, SdlPlatform& platform, const std::vector<std::stri
             if (!drawn) return;
             canvas.draw(screen, list, shake);
             SDL_RenderPresent(renderer);
+            ++presented;
+            quads = list.size();
             if (shown == 0 && engine.debug()) std::cerr << "esma: first frame presented at " << SDL_GetTicks() << " ms\n";
             shown = signature;
         };
@@ -185,6 +187,7 @@ int runWindow(Engine& engine, SdlPlatform& platform, const std::vector<std::stri
             }
         }
         engine.onRender = nullptr;
+        if (engine.debug()) std::cerr << "esma: " << presented << " frames presented, the last of " << quads << " quads\n";
     }
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
