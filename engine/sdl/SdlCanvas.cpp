@@ -148,6 +148,15 @@ void SdlCanvas::trim() {
     }
 }
 
+std::size_t SdlCanvas::heldBytes(bool spareOnly) const {
+    std::size_t total = 0;
+    for (const auto& [key, t] : pictures_)
+        if (!spareOnly || t.used != draws_) total += t.bytes;
+    for (const auto& [key, t] : texts_)
+        if (!spareOnly || t.used != draws_) total += std::size_t(t.width) * t.height * 4;
+    return total;
+}
+
 // Large quads go out as a grid of small ones: the software renderer's triangle setup loses
 // texture precision over big triangles, and screenshots must look like the window.
 void SdlCanvas::drawQuad(const DrawQuad& q, SDL_Texture* texture, Vec2 offset, Vec2 uv0, Vec2 uv1) {

@@ -30,6 +30,9 @@ public:
     void draw(Screen& screen, Vec2 offset = {});
     void draw(Screen& screen, const std::vector<DrawQuad>& list, Vec2 offset);
 
+    // The bytes of the textures held now: those the last draw showed, and the spare ones.
+    std::size_t heldBytes(bool spareOnly = false) const;
+
     // Font folders written as a search path: "a:b:c".
     static std::vector<std::string> fontPath(const std::string& folders);
 
