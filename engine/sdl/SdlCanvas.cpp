@@ -63,6 +63,13 @@ float distance(Vec2 a, Vec2 b) { return std::hypot(b.x - a.x, b.y - a.y); }
 constexpr float kArabicLineRoom = 1.5f;
 
 constexpr std::size_t kSpareTextureBytes = 4u << 20;
+
+// A picture without a see-through pixel is drawn without blending.
+bool opaquePixels(const PixelImage& px) {
+    for (size_t i = 3; i < px.rgba.size(); i += 4)
+        if (px.rgba[i] != 255) return false;
+    return true;
+}
 constexpr float kTextureHeadroom = 1.25f;  // a scaled-down texture is this much larger than its quad
 
 bool offScreen(const DrawQuad& q, Vec2 offset) {
@@ -127,6 +134,7 @@ void SdlCanvas::trim() {
         if (it->second.used != draws_) {
             total += it->second.bytes;
             spare.push_back({it->second.used, it->second.bytes, [this, key = it->first] {
+                                 opaque_.erase(pictures_[key].texture);
                                  SDL_DestroyTexture(pictures_[key].texture);
                                  pictures_.erase(key);
                              }});
@@ -179,7 +187,13 @@ void SdlCanvas::drawQuad(const DrawQuad& q, SDL_Texture* texture, Vec2 offset, V
             int a = j * (n + 1) + i, b = a + 1, d = a + n + 1, e = d + 1;
             indices.insert(indices.end(), {a, b, e, a, e, d});
         }
+    // Opaque colour over an opaque picture, or over nothing, need not be blended.
+    const bool opaque = c.a == 255 && (!texture || opaque_.count(texture));
+    if (opaque && texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    if (opaque && !texture) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderGeometry(renderer_, texture, v.data(), int(v.size()), indices.data(), int(indices.size()));
+    if (opaque && texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    if (opaque && !texture) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 // A picture becomes a texture near the size it is drawn at: one far larger than its quad is
@@ -192,6 +206,7 @@ SDL_Texture* SdlCanvas::pictureTexture(const Picture& p, float side) {
         return it->second.texture;
     }
     if (it != pictures_.end()) {
+        opaque_.erase(it->second.texture);
         SDL_DestroyTexture(it->second.texture);
         pictures_.erase(it);
     }
@@ -217,6 +232,7 @@ SDL_Texture* SdlCanvas::pictureTexture(const Picture& p, float side) {
             SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
             made.texture = SDL_CreateTextureFromSurface(renderer_, s);
             SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
+            if (made.texture && opaquePixels(*px)) opaque_.insert(made.texture);
             made.bytes = std::size_t(s->w) * s->h * 4;
             SDL_FreeSurface(s);
         }

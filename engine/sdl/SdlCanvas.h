@@ -73,6 +73,7 @@ private:
     unsigned long long draws_ = 0;
     bool debug_ = false;
     std::set<std::string> told_;
+    std::set<SDL_Texture*> opaque_;  // pictures without a see-through pixel
     bool grew_ = false;  // a texture was made in this draw
     std::map<std::string, TTF_Font*> fonts_;
 };
