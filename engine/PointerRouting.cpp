@@ -29,11 +29,11 @@ std::optional<Vec2> quadPoint(const Screen& screen, const Object& o, Vec2 p) {
 
 bool opaqueEnough(Resources& resources, const ImagePart& image, Vec2 uv) {
     if (image.alphaHitThreshold <= 0 || !image.picture) return true;
-    const PixelImage* px = resources.pixels(image.picture);
-    if (!px || px->width == 0) return true;
-    int x = std::clamp(int(uv.x * px->width), 0, px->width - 1);
-    int y = std::clamp(int((1 - uv.y) * px->height), 0, px->height - 1);
-    return px->rgba[(size_t(y) * px->width + x) * 4 + 3] / 255.0f >= image.alphaHitThreshold;
+    const AlphaMask* m = resources.alpha(image.picture);
+    if (!m || m->width == 0) return true;
+    int x = std::clamp(int(uv.x * m->width), 0, m->width - 1);
+    int y = std::clamp(int((1 - uv.y) * m->height), 0, m->height - 1);
+    return m->alpha[size_t(y) * m->width + x] / 255.0f >= image.alphaHitThreshold;
 }
 
 bool takesPointer(const Object& o) {

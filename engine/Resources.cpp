@@ -70,6 +70,21 @@ const PixelImage* Resources::pixels(const Picture& picture) {
     return f.image ? &*f.image : nullptr;
 }
 
+const AlphaMask* Resources::alpha(const Picture& picture) {
+    if (!picture.file) return nullptr;
+    const PictureFile& f = *picture.file;
+    if (!f.mask) {
+        const bool held = f.image.has_value();
+        const PixelImage* px = pixels(picture);
+        if (!px) return nullptr;
+        AlphaMask m{px->width, px->height, std::vector<unsigned char>(size_t(px->width) * px->height)};
+        for (size_t i = 0; i < m.alpha.size(); ++i) m.alpha[i] = px->rgba[i * 4 + 3];
+        f.mask = std::move(m);
+        if (!held) forgetPixels(picture);  // decoded for the mask alone
+    }
+    return &*f.mask;
+}
+
 void Resources::forgetPixels(const Picture& picture) {
     if (!picture.file || !picture.file->image) return;
     picture.file->image.reset();

@@ -24,10 +24,17 @@ public:
     virtual std::optional<std::string> readText(const std::string& path) = 0;
 };
 
+// A picture's coverage alone, a byte a pixel, for the alpha hit test.
+struct AlphaMask {
+    int width = 0, height = 0;
+    std::vector<unsigned char> alpha;
+};
+
 struct PictureFile {
     std::string path;
     mutable bool decoded = false;
     mutable std::optional<PixelImage> image;
+    mutable std::optional<AlphaMask> mask;  // made on the first hit test that needs it
 };
 
 struct SoundFile {
@@ -57,6 +64,9 @@ public:
     const PixelImage* pixels(const Picture& picture);
     // Lets go of the decoded pixels once a texture holds them; a later pixels() decodes again.
     void forgetPixels(const Picture& picture);
+    // The picture's alpha, kept for hit tests at a quarter of its pixels' size; none when it
+    // cannot be decoded.
+    const AlphaMask* alpha(const Picture& picture);
     std::optional<std::string> screenDesign(const std::string& screen);
     std::optional<std::string> layoutDesign(const std::string& layout);  // Screens/Layouts: shared, never loaded alone
     std::vector<std::string> screenNames() const;
