@@ -116,6 +116,7 @@ void SdlCanvas::draw(Screen& screen, const std::vector<DrawQuad>& list, Vec2 off
             case QuadFill::Label: drawLabel(q, offset); break;
         }
     }
+    flush();
     if (grew_) trim();
 }
 
@@ -172,9 +173,13 @@ void SdlCanvas::drawQuad(const DrawQuad& q, SDL_Texture* texture, Vec2 offset, V
     SDL_Color c = sdlColor(q.color);
     float side = std::max(distance(q.corners[0], q.corners[1]), distance(q.corners[0], q.corners[3]));
     int n = texture ? std::clamp(int(std::ceil(side / 192.0f)), 1, 12) : 1;
-    std::vector<SDL_Vertex> v;
-    std::vector<int> indices;
-    v.reserve(size_t(n + 1) * (n + 1));
+    // Opaque colour over an opaque picture, or over nothing, need not be blended.
+    const bool opaque = c.a == 255 && (!texture || opaque_.count(texture));
+    if (!batch_.vertices.empty() && (batch_.texture != texture || batch_.opaque != opaque)) flush();
+    batch_.texture = texture;
+    batch_.opaque = opaque;
+    std::vector<SDL_Vertex>& v = batch_.vertices;
+    const int first = int(v.size());
     for (int j = 0; j <= n; ++j)
         for (int i = 0; i <= n; ++i) {
             float u = float(i) / n, w = float(j) / n;  // w runs bottom to top
@@ -184,16 +189,24 @@ void SdlCanvas::drawQuad(const DrawQuad& q, SDL_Texture* texture, Vec2 offset, V
         }
     for (int j = 0; j < n; ++j)
         for (int i = 0; i < n; ++i) {
-            int a = j * (n + 1) + i, b = a + 1, d = a + n + 1, e = d + 1;
-            indices.insert(indices.end(), {a, b, e, a, e, d});
+            int a = first + j * (n + 1) + i, b = a + 1, d = a + n + 1, e = d + 1;
+            batch_.indices.insert(batch_.indices.end(), {a, b, e, a, e, d});
         }
-    // Opaque colour over an opaque picture, or over nothing, need not be blended.
-    const bool opaque = c.a == 255 && (!texture || opaque_.count(texture));
-    if (opaque && texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    if (opaque && !texture) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_RenderGeometry(renderer_, texture, v.data(), int(v.size()), indices.data(), int(indices.size()));
-    if (opaque && texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    if (opaque && !texture) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+// Quads in a row with the same texture and blending go out in one call: a screen of particles
+// or of Names is a few calls, not hundreds.
+void SdlCanvas::flush() {
+    Batch& b = batch_;
+    if (b.vertices.empty()) return;
+    if (b.opaque && b.texture) SDL_SetTextureBlendMode(b.texture, SDL_BLENDMODE_NONE);
+    if (b.opaque && !b.texture) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderGeometry(renderer_, b.texture, b.vertices.data(), int(b.vertices.size()), b.indices.data(),
+                       int(b.indices.size()));
+    if (b.opaque && b.texture) SDL_SetTextureBlendMode(b.texture, SDL_BLENDMODE_BLEND);
+    if (b.opaque && !b.texture) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    b.vertices.clear();
+    b.indices.clear();
 }
 
 // A picture becomes a texture near the size it is drawn at: one far larger than its quad is
@@ -206,6 +219,7 @@ SDL_Texture* SdlCanvas::pictureTexture(const Picture& p, float side) {
         return it->second.texture;
     }
     if (it != pictures_.end()) {
+        flush();  // the batch may still draw the old one
         opaque_.erase(it->second.texture);
         SDL_DestroyTexture(it->second.texture);
         pictures_.erase(it);

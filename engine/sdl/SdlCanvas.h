@@ -11,6 +11,7 @@
 #include "engine/Renderer.h"
 
 struct SDL_Renderer;
+struct SDL_Vertex;
 struct SDL_Texture;
 struct SDL_Surface;
 typedef struct _TTF_Font TTF_Font;
@@ -53,6 +54,14 @@ private:
         float side = 0;  // the longest side it can be drawn at before it is made again
     };
     void trim();
+    void flush();
+    struct Batch {
+        SDL_Texture* texture = nullptr;
+        bool opaque = false;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+    };
+    Batch batch_;
     void diagnoseOnce(const std::string& picture, const std::string& why);
     SDL_Texture* pictureTexture(const Picture& p, float side);
     SDL_Texture* dotTexture();
