@@ -276,8 +276,10 @@ void Store::start(const std::string& dir) {
 int Store::connect(bool writable, int waitMs, std::string& why) {
     int rc = connectAs(writable, false, waitMs, why);
     // A WAL file in a folder we may not write has no shared memory to read it with: read it
-    // as a file nobody changes meanwhile, which is all a launch needs.
-    if (rc != SQLITE_OK && !writable && !notOurs(rc)) rc = connectAs(false, true, waitMs, why);
+    // as a file nobody changes meanwhile, which is all a launch needs. Only then: a file that
+    // another program has locked is not read around its lock.
+    const int primary = rc & 0xff;
+    if (!writable && (primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN)) rc = connectAs(false, true, waitMs, why);
     return rc;
 }
 
