@@ -124,45 +124,41 @@ void SdlCanvas::draw(Screen& screen, const std::vector<DrawQuad>& list, Vec2 off
 // let go first: a slideshow or a walk through every screen ends where it began.
 void SdlCanvas::trim() {
     grew_ = false;
-    struct Spare {
-        unsigned long long used;
-        std::size_t bytes;
-        std::function<void()> release;
-    };
-    std::vector<Spare> spare;
-    std::size_t total = 0;
-    for (auto it = pictures_.begin(); it != pictures_.end(); ++it)
-        if (it->second.used != draws_) {
-            total += it->second.bytes;
-            spare.push_back({it->second.used, it->second.bytes, [this, key = it->first] {
-                                 opaque_.erase(pictures_[key].texture);
-                                 SDL_DestroyTexture(pictures_[key].texture);
-                                 pictures_.erase(key);
-                             }});
+    std::vector<std::pair<unsigned long long, std::size_t>> spare;  // when last shown, bytes
+    for (const auto& [key, t] : pictures_)
+        if (t.used != draws_) spare.push_back({t.used, t.bytes()});
+    for (const auto& [key, t] : texts_)
+        if (t.used != draws_) spare.push_back({t.used, t.bytes()});
+    std::sort(spare.begin(), spare.end(), std::greater<>());
+    std::size_t kept = 0;
+    for (const auto& [used, bytes] : spare)
+        if ((kept += bytes) > kSpareTextureBytes) {
+            release(pictures_, used + 1);
+            release(texts_, used + 1);
+            return;
         }
-    for (auto it = texts_.begin(); it != texts_.end(); ++it)
-        if (it->second.used != draws_) {
-            std::size_t bytes = std::size_t(it->second.width) * it->second.height * 4;
-            total += bytes;
-            spare.push_back({it->second.used, bytes, [this, key = it->first] {
-                                 SDL_DestroyTexture(texts_[key].texture);
-                                 texts_.erase(key);
-                             }});
+}
+
+// Lets go of every texture last shown before the given draw.
+template <class Map>
+void SdlCanvas::release(Map& held, unsigned long long before) {
+    for (auto it = held.begin(); it != held.end();) {
+        if (it->second.used >= before) {
+            ++it;
+            continue;
         }
-    std::sort(spare.begin(), spare.end(), [](const Spare& a, const Spare& b) { return a.used < b.used; });
-    for (const Spare& s : spare) {
-        if (total <= kSpareTextureBytes) break;
-        total -= s.bytes;
-        s.release();
+        opaque_.erase(it->second.texture);
+        SDL_DestroyTexture(it->second.texture);
+        it = held.erase(it);
     }
 }
 
 std::size_t SdlCanvas::heldBytes(bool spareOnly) const {
     std::size_t total = 0;
     for (const auto& [key, t] : pictures_)
-        if (!spareOnly || t.used != draws_) total += t.bytes;
+        if (!spareOnly || t.used != draws_) total += t.bytes();
     for (const auto& [key, t] : texts_)
-        if (!spareOnly || t.used != draws_) total += std::size_t(t.width) * t.height * 4;
+        if (!spareOnly || t.used != draws_) total += t.bytes();
     return total;
 }
 
@@ -224,7 +220,7 @@ SDL_Texture* SdlCanvas::pictureTexture(const Picture& p, float side) {
         SDL_DestroyTexture(it->second.texture);
         pictures_.erase(it);
     }
-    PictureTexture made{nullptr, 0, draws_, std::numeric_limits<float>::max()};
+    Held made{nullptr, 0, 0, draws_, std::numeric_limits<float>::max()};
     if (const PixelImage* px = resources_.pixels(p)) {
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(px->rgba.data()), px->width,
                                                             px->height, 32, px->width * 4, SDL_PIXELFORMAT_ABGR8888);
@@ -247,7 +243,8 @@ SDL_Texture* SdlCanvas::pictureTexture(const Picture& p, float side) {
             made.texture = SDL_CreateTextureFromSurface(renderer_, s);
             SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
             if (made.texture && opaquePixels(*px)) opaque_.insert(made.texture);
-            made.bytes = std::size_t(s->w) * s->h * 4;
+            made.width = s->w;
+            made.height = s->h;
             SDL_FreeSurface(s);
         }
         if (!made.texture) diagnoseOnce(p.name, SDL_GetError());
@@ -361,7 +358,7 @@ SDL_Surface* SdlCanvas::layout(TTF_Font* f, const std::string& content, int wrap
     return out;
 }
 
-SdlCanvas::TextTexture* SdlCanvas::text(const std::string& content, const std::string& family, float size,
+SdlCanvas::Held* SdlCanvas::text(const std::string& content, const std::string& family, float size,
                                         int wrapWidth, int maxHeight, Align align) {
     std::string key = family + "|" + std::to_string(int(size)) + "|" + std::to_string(wrapWidth) + "|" +
                       std::to_string(maxHeight) + "|" + std::to_string(int(align)) + "|" + content;
@@ -383,10 +380,10 @@ SdlCanvas::TextTexture* SdlCanvas::text(const std::string& content, const std::s
         s = layout(f, content, std::max(1, wrapWidth), align);
         if (!s || (s->w <= wrapWidth + 1 && s->h <= room)) break;
     }
-    TextTexture t;
+    Held t;
     if (s) {
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-        t = {SDL_CreateTextureFromSurface(renderer_, s), s->w, s->h, draws_};
+        t = {SDL_CreateTextureFromSurface(renderer_, s), s->w, s->h, draws_, 0};
         SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
         SDL_FreeSurface(s);
     }
@@ -408,7 +405,7 @@ void SdlCanvas::drawLabel(const DrawQuad& q, Vec2 offset) {
     float width = distance(q.corners[0], q.corners[1]), height = distance(q.corners[0], q.corners[3]);
     float scale = width / o.size.x;
     Align align = o.label ? o.label->align : Align::Left;
-    TextTexture* t = text(content, o.label ? o.label->font : "sans", (o.label ? o.label->size : 48) * scale,
+    Held* t = text(content, o.label ? o.label->font : "sans", (o.label ? o.label->size : 48) * scale,
                           int(width), int(height), align);
     if (!t || !t->texture) return;
     float w = std::min<float>(t->width, width), h = std::min<float>(t->height, height * kArabicLineRoom);

@@ -42,18 +42,17 @@ public:
                            const std::string& path, std::string& why);
 
 private:
-    struct TextTexture {
+    // A texture the canvas holds: a picture's or a text's.
+    struct Held {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
         unsigned long long used = 0;  // the last draw that showed it
-    };
-    struct PictureTexture {
-        SDL_Texture* texture = nullptr;
-        std::size_t bytes = 0;
-        unsigned long long used = 0;
-        float side = 0;  // the longest side it can be drawn at before it is made again
+        float side = 0;               // a picture: the longest side it can be drawn at before it is made again
+        std::size_t bytes() const { return std::size_t(width) * height * 4; }
     };
     void trim();
+    template <class Map>
+    void release(Map& held, unsigned long long before);
     void flush();
     struct Batch {
         SDL_Texture* texture = nullptr;
@@ -65,7 +64,7 @@ private:
     void diagnoseOnce(const std::string& picture, const std::string& why);
     SDL_Texture* pictureTexture(const Picture& p, float side);
     SDL_Texture* dotTexture();
-    TextTexture* text(const std::string& content, const std::string& font, float size, int wrapWidth, int maxHeight,
+    Held* text(const std::string& content, const std::string& font, float size, int wrapWidth, int maxHeight,
                       Align align);
     TTF_Font* font(const std::string& family, bool arabic, int size);
     SDL_Surface* layout(TTF_Font* font, const std::string& content, int wrapWidth, Align align);
@@ -76,9 +75,9 @@ private:
     SDL_Renderer* renderer_;
     Resources& resources_;
     std::vector<std::string> fontDirs_;
-    std::map<const void*, PictureTexture> pictures_;
+    std::map<const void*, Held> pictures_;
     SDL_Texture* dot_ = nullptr;
-    std::map<std::string, TextTexture> texts_;
+    std::map<std::string, Held> texts_;
     unsigned long long draws_ = 0;
     bool debug_ = false;
     std::set<std::string> told_;
