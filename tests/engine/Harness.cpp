@@ -63,20 +63,26 @@ void FixtureRoot::sound(const std::string& name) {
 
 std::vector<std::string> fonts() { return SdlCanvas::fontPath(ESMA_FONT_DIRS); }
 
-Harness::Harness(std::vector<std::string> roots, std::function<void(Registry&)> more) {
+namespace {
+
+// The app's own designs and components, then the test's.
+Fixture theApp(std::vector<std::string> roots, std::function<void(Registry&)> more) {
     roots.insert(roots.begin(), {ESMA_ASSETS, ESMA_GENERATED_ASSETS});
-    auto components = [more](Registry& r) {
-        registerApp(r);
-        if (more) more(r);
-    };
-    wiring_ = std::make_unique<Wiring>(WiringParts{files_, roots, components, Store::inMemory(), nullptr, 60});
-    engine().trace().keepEvents(true);  // a test may count them, as a script may
+    return {std::move(roots), [more](Registry& r) {
+                registerApp(r);
+                if (more) more(r);
+            }};
 }
+
+}  // namespace
+
+Harness::Harness(std::vector<std::string> roots, std::function<void(Registry&)> more)
+    : Harness(theApp(std::move(roots), std::move(more))) {}
 
 Harness::Harness(Fixture fixture)
     : wiring_(std::make_unique<Wiring>(
           WiringParts{files_, std::move(fixture.roots), std::move(fixture.components), Store::inMemory(), nullptr, 60})) {
-    engine().trace().keepEvents(true);
+    engine().trace().keepEvents(true);  // a test may count them, as a script may
 }
 
 void Harness::frames(int n) {

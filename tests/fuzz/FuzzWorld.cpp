@@ -52,11 +52,7 @@ World::World() {
                    {"F/Resources/Sounds/Click.wav", ""},
                    {"F/Screens/Fuzz.json", kScreen},
                    {"F/Screens/Layouts/Piece.json", R"({"templates": {"Dot": {"interface": true, "size": [10, 10]}}})"}};
-    resources = std::make_unique<Resources>(files, std::vector<std::string>{"F"});
-    registerApp(registry);
-    store = Store::inMemory();
-    engine = std::make_unique<Engine>(registry, *resources, *store, platform);
-    engine->setFixedRate(60);
+    wiring = std::make_unique<Wiring>(WiringParts{files, {"F"}, registerApp, Store::inMemory(), nullptr, 60});
 }
 
 }  // namespace esma::fuzz

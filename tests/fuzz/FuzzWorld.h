@@ -10,6 +10,7 @@
 #include "engine/Registry.h"
 #include "engine/Resources.h"
 #include "engine/Store.h"
+#include "engine/Wiring.h"
 
 namespace esma::fuzz {
 
@@ -24,11 +25,7 @@ public:
 struct World {
     World();
     MemoryFiles files;
-    std::unique_ptr<Resources> resources;
-    Registry registry;
-    std::unique_ptr<Store> store;
-    Platform platform;
-    std::unique_ptr<Engine> engine;
+    std::unique_ptr<Wiring> wiring;
 };
 
 }  // namespace esma::fuzz

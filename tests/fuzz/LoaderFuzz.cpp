@@ -8,7 +8,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static esma::fuzz::World world;
-    esma::ScreenLoader loader(world.registry, *world.resources, world.engine->host());
+    esma::Wiring& w = *world.wiring;
+    esma::ScreenLoader loader(w.registry(), w.resources(), w.engine().host());
     try {
         loader.fromText("Fuzz", "Fuzz.json", std::string(reinterpret_cast<const char*>(data), size));
     } catch (const esma::DesignError&) {

@@ -15,26 +15,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::cout.rdbuf(quiet.rdbuf());
     std::cerr.rdbuf(quiet.rdbuf());
     quiet.str("");
-    esma::Engine& engine = *world.engine;
+    esma::Wiring& w = *world.wiring;
     auto start = [&](const std::string& screen, std::string& why) {
-        engine.resetClock();
-        world.registry.startNewProcess();
-        try {
-            engine.open(screen.empty() ? "Fuzz" : screen);
-        } catch (const esma::DesignError& e) {
-            why = e.what();
-            return false;
-        }
-        return true;
+        return w.restart(screen.empty() ? "Fuzz" : screen, why);
     };
     std::string why;
     start("", why);
-    esma::RunnerHooks hooks{start, [&]() -> esma::SettingsStore& { return *world.store; },
+    esma::RunnerHooks hooks{start, [&]() -> esma::SettingsStore& { return w.store(); },
                             [](const std::string&, std::string& why) {
                                 why = "no screenshots while fuzzing";
                                 return false;
                             }};
-    esma::Runner runner(engine, 60, hooks);
+    esma::Runner runner(w.engine(), 60, hooks);
     std::istringstream script(std::string(reinterpret_cast<const char*>(data), size));
     runner.run(script);
     return 0;
