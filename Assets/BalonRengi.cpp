@@ -14,7 +14,7 @@ constexpr double kHintSeconds = 6;
 // Each screen's first-press check (giriskontrolpetek … giriskontroltesbihsecme) works alike.
 const settings::HintKeys* hintScreen(const std::string& name) {
     for (const auto& s : settings::kHintScreens)
-        if (name == s.screen) return &s;
+        if (name == s.screen()) return &s;
     return nullptr;
 }
 

@@ -21,6 +21,11 @@ constexpr int kPrayerStage = 33;
 using settings::kSlots;
 using settings::Slot;
 
+// A stored count as the display holds it: the nearest that an int can.
+int shown(std::int64_t count) {
+    return int(std::clamp<std::int64_t>(count, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 const Slot* activeSlot(SettingsStore& store) {
     std::string active = settings::get(store, settings::kActiveSlot);
     for (const auto& s : kSlots)
@@ -191,7 +196,7 @@ int TesbikTiklama::Aktifslotbilgisi() {
         }
     }
     if (count != kMost) ++count;
-    scoreAmount = int(std::clamp<std::int64_t>(count, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    scoreAmount = shown(count);
     if (const Slot* s = activeSlot(store)) {
         settings::set(store, s->count, count);
         Object* counts[] = {CariSayi1, CariSayi2, CariSayi3};
@@ -225,8 +230,7 @@ void TesbikTiklama::esmayiaktifet() {
     for (const auto& s : kSlots)
         if (name == s.button) {
             settings::set(host().store(), settings::kActiveSlot, s.active);
-            AddScoreAndDisplaylt(int(std::clamp<std::int64_t>(settings::get(host().store(), s.count), std::numeric_limits<int>::min(),
-                                                               std::numeric_limits<int>::max())));
+            AddScoreAndDisplaylt(shown(settings::get(host().store(), s.count)));
         }
     if (n == "Boslacivert1") {
         Serbesttesbih();

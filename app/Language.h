@@ -20,18 +20,17 @@ struct Language {
     const char* introduction;
     const char* selectPicture;  // the tasbih's "select" buttons and its prayer-tasbih button
     const char* prayerPicture;
+    bool rightToLeft;           // its screens are mirrored
 };
 
 // clang-format off
 inline constexpr Language kLanguages[] = {
-    {.code = 1, .id = "tr", .hintTag = "TR", .twoFingers = "ikiparmak_tr", .pageButton = "Turkce", .pageTag = "TrRes", .mainMenu = "AnaMenuTurkce", .memorizing = "EzberlemeModulleriTurkce", .tests = "TestSecenekleriTurkce", .introduction = "TurkceTanitimSahnesi", .selectPicture = "sec_turkce", .prayerPicture = "namaztesbihi_dis_turkce"},
-    {.code = 2, .id = "en", .hintTag = "EN", .twoFingers = "ikiparmak_en", .pageButton = "Ingilizce", .pageTag = "EnRes", .mainMenu = "AnaMenuIngilizce", .memorizing = "EzberlemeModulleriIngilizce", .tests = "TestSecenekleriIngilizce", .introduction = "IngilizceTanitimSahnesi", .selectPicture = "sec_ingilizce", .prayerPicture = "namaztesbihi_dis_ingilizce"},
-    {.code = 3, .id = "ar", .hintTag = "AR", .twoFingers = "ikiparmak_ar", .pageButton = "Arapca", .pageTag = "ArRes", .mainMenu = "AnaMenuArapca", .memorizing = "EzberlemeModulleriArapca", .tests = "TestSecenekleriArapca", .introduction = "ArapcaTanitimSahnesi", .selectPicture = "sec_arapca", .prayerPicture = "namaztesbihi_dis_arapca"},
-    {.code = 4, .id = "de", .hintTag = "AL", .twoFingers = "ikiparmak_de", .pageButton = "Almanca", .pageTag = "DeRes", .mainMenu = "AnaMenuAlmanca", .memorizing = "EzberlemeModulleriAlmanca", .tests = "TestSecenekleriAlmanca", .introduction = "AlmancaTanitimSahnesi", .selectPicture = "sec_almanca", .prayerPicture = "namaztesbihi_dis_almanca"},
+    {.code = 1, .id = "tr", .hintTag = "TR", .twoFingers = "ikiparmak_tr", .pageButton = "Turkce", .pageTag = "TrRes", .mainMenu = "AnaMenuTurkce", .memorizing = "EzberlemeModulleriTurkce", .tests = "TestSecenekleriTurkce", .introduction = "TurkceTanitimSahnesi", .selectPicture = "sec_turkce", .prayerPicture = "namaztesbihi_dis_turkce", .rightToLeft = false},
+    {.code = 2, .id = "en", .hintTag = "EN", .twoFingers = "ikiparmak_en", .pageButton = "Ingilizce", .pageTag = "EnRes", .mainMenu = "AnaMenuIngilizce", .memorizing = "EzberlemeModulleriIngilizce", .tests = "TestSecenekleriIngilizce", .introduction = "IngilizceTanitimSahnesi", .selectPicture = "sec_ingilizce", .prayerPicture = "namaztesbihi_dis_ingilizce", .rightToLeft = false},
+    {.code = 3, .id = "ar", .hintTag = "AR", .twoFingers = "ikiparmak_ar", .pageButton = "Arapca", .pageTag = "ArRes", .mainMenu = "AnaMenuArapca", .memorizing = "EzberlemeModulleriArapca", .tests = "TestSecenekleriArapca", .introduction = "ArapcaTanitimSahnesi", .selectPicture = "sec_arapca", .prayerPicture = "namaztesbihi_dis_arapca", .rightToLeft = true},
+    {.code = 4, .id = "de", .hintTag = "AL", .twoFingers = "ikiparmak_de", .pageButton = "Almanca", .pageTag = "DeRes", .mainMenu = "AnaMenuAlmanca", .memorizing = "EzberlemeModulleriAlmanca", .tests = "TestSecenekleriAlmanca", .introduction = "AlmancaTanitimSahnesi", .selectPicture = "sec_almanca", .prayerPicture = "namaztesbihi_dis_almanca", .rightToLeft = false},
 };
 // clang-format on
-
-inline constexpr int kArabic = 3;
 
 // The language of a stored code; none for a code that names no language.
 inline const Language* languageOf(std::int64_t code) {

@@ -45,17 +45,16 @@ inline constexpr Slot kSlots[] = {
     {"slot3", "Buton3", "Ayar3", "Button3", "text3", {"Esma3"}, {"Altyazi3"}, {"Hedefsayi3"}, {"Carisayi3"}},
 };
 
-// Each hint screen's two first-visit keys: the screen's own (its name) and its first press.
+// Each hint screen's two first-visit keys: its first visit, under the screen's own name, and its
+// first press.
 struct HintKeys {
-    const char* screen;
     IntKey firstVisit;
     IntKey firstPress;
+    const char* screen() const { return firstVisit.name; }
 };
 
-inline constexpr HintKeys kHintScreens[] = {
-    {"Petek", {"Petek"}, {"ilkpetek"}},       {"Simit", {"Simit"}, {"ilksimit"}},
-    {"Taslizemin", {"Taslizemin"}, {"ilksayac"}}, {"Ayarlar", {"Ayarlar"}, {"ilkayarlar"}},
-    {"Tesbih", {"Tesbih"}, {"ilktesbih"}},    {"TesbihSecmeDeneme", {"TesbihSecmeDeneme"}, {"ilktesbihsecme"}},
-};
+inline constexpr HintKeys kHintScreens[] = {{{"Petek"}, {"ilkpetek"}},   {{"Simit"}, {"ilksimit"}},
+                                            {{"Taslizemin"}, {"ilksayac"}}, {{"Ayarlar"}, {"ilkayarlar"}},
+                                            {{"Tesbih"}, {"ilktesbih"}},  {{"TesbihSecmeDeneme"}, {"ilktesbihsecme"}}};
 
 }  // namespace esma::settings

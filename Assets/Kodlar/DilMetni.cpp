@@ -7,10 +7,11 @@
 namespace esma {
 
 void DilMetni::Start() {
-    const std::int64_t lang = settings::get(host().store(), settings::kLang);
-    const std::string* text = lang == 2 ? &en : lang == kArabic ? &ar : lang == 4 ? &de : &tr;
+    const Language* lang = languageOf(settings::get(host().store(), settings::kLang));
+    const std::string id = lang ? lang->id : "tr";
+    const std::string* text = id == "en" ? &en : id == "ar" ? &ar : id == "de" ? &de : &tr;
     if (host().hasLabel(&object()) && !text->empty()) host().setText(&object(), *text);
-    if (lang != kArabic) return;
+    if (!lang || !lang->rightToLeft) return;
     if (aynala) {
         Vec3 p = host().localPosition(&object());
         host().setLocalPosition(&object(), {kDesignWidth - p.x, p.y, p.z});
