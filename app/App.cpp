@@ -115,7 +115,10 @@ App::~App() {
 int App::run() {
     if (int status = begin()) return status;
     if (options_.headless) return headless();
-    return runWindow(*engine_, static_cast<SdlPlatform&>(wiring_->platform()), fontDirectories());
+    std::function<int()> script;
+    if (!options_.script.empty()) script = [this] { return headless(); };  // played in the window, to watch
+    return runWindow(*engine_, static_cast<SdlPlatform&>(wiring_->platform()), fontDirectories(), script,
+                     options_.fps);
 }
 
 // The trace, the clock and the first screen; a status other than 0 ends the run.

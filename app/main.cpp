@@ -3,6 +3,9 @@
 #include <SDL.h>
 
 #include <iostream>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "app/App.h"
 
@@ -12,6 +15,13 @@ const char* kUsage =
 }
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+    // Pictures come and go as buffers of a megabyte or more. glibc raises its mmap threshold
+    // past the size of each one it frees, after which they live in the heap, whose freed pages
+    // it keeps: a slideshow would grow by the size of every Name shown. A fixed threshold keeps
+    // them mapped, and given back when freed.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     esma::Options options;
     std::string error;
     if (!esma::parseOptions(argc, argv, options, error)) {

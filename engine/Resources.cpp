@@ -26,6 +26,10 @@ Resources::Resources(ResourceFiles& files, std::vector<std::string> roots) : fil
 
 void Resources::scan(const std::string& root) {
     for (const auto& f : files_.list(root + "/Resources/Pictures", ".png")) pictures_.add(stem(f), root + "/Resources/Pictures/" + f);
+    for (const auto& f : files_.list(root + "/Resources/Pictures/Half", ".png"))
+        if (auto it = pictures_.exact.find(stem(f));
+            it != pictures_.exact.end() && it->second->path == root + "/Resources/Pictures/" + f)  // its own copy only
+            it->second->half = root + "/Resources/Pictures/Half/" + f;
     for (const auto& f : files_.list(root + "/Resources/Sounds", ".wav")) sounds_.add(stem(f), root + "/Resources/Sounds/" + f);
     for (const auto& f : files_.list(root + "/Screens", ".json")) screens_[stem(f)] = root + "/Screens/" + f;
     for (const auto& f : files_.list(root + "/Screens/Layouts", ".json")) layouts_[stem(f)] = root + "/Screens/Layouts/" + f;
@@ -68,6 +72,22 @@ const PixelImage* Resources::pixels(const Picture& picture) {
         f.image = files_.decodePicture(f.path);
     }
     return f.image ? &*f.image : nullptr;
+}
+
+std::optional<PixelImage> Resources::pixelsToDraw(const Picture& picture, float side, bool& reduced) {
+    reduced = false;
+    if (!picture.file) return std::nullopt;
+    const PictureFile& f = *picture.file;
+    if (f.image) return f.image;
+    if (!f.half.empty() && side > 0 && (f.halfSide == 0 || f.halfSide >= side)) {
+        auto half = files_.decodePicture(f.half);
+        if (half) f.halfSide = std::max(half->width, half->height);
+        if (half && f.halfSide >= side) {
+            reduced = true;
+            return half;
+        }
+    }
+    return files_.decodePicture(f.path);
 }
 
 const AlphaMask* Resources::alpha(const Picture& picture) {

@@ -32,6 +32,8 @@ struct AlphaMask {
 
 struct PictureFile {
     std::string path;
+    std::string half;              // the same picture at half the size, where one was made
+    mutable int halfSide = 0;      // its longer side, once it has been read
     mutable bool decoded = false;
     mutable std::optional<PixelImage> image;
     mutable std::optional<AlphaMask> mask;  // made on the first hit test that needs it
@@ -62,6 +64,10 @@ public:
     Sound sound(const std::string& name);
 
     const PixelImage* pixels(const Picture& picture);
+    // Pixels to draw the picture `side` design pixels large, decoded afresh and not kept: the
+    // half-size copy when it is large enough (then `reduced`), so a screen of many Names reads
+    // a quarter of the data.
+    std::optional<PixelImage> pixelsToDraw(const Picture& picture, float side, bool& reduced);
     // Lets go of the decoded pixels once a texture holds them; a later pixels() decodes again.
     void forgetPixels(const Picture& picture);
     // The picture's alpha, kept for hit tests at a quarter of its pixels' size; none when it
@@ -77,8 +83,8 @@ public:
 private:
     template <class File>
     struct Index {
-        std::map<std::string, std::shared_ptr<const File>> exact;
-        std::map<std::string, std::shared_ptr<const File>> folded;
+        std::map<std::string, std::shared_ptr<File>> exact;
+        std::map<std::string, std::shared_ptr<File>> folded;
         std::shared_ptr<const File> find(const std::string& name) const;
         void add(const std::string& name, const std::string& path);
     };

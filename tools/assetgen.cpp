@@ -59,6 +59,18 @@ public:
     int width() const { return w_; }
     int height() const { return h_; }
 
+    // Each 2×2 block averaged: premultiplied, so edges keep their colour.
+    Canvas half() const {
+        Canvas h(w_ / 2, h_ / 2);
+        for (int y = 0; y < h.h_; ++y)
+            for (int x = 0; x < h.w_; ++x)
+                for (int k = 0; k < 4; ++k) {
+                    auto at = [&](int dx, int dy) { return px_[(size_t(2 * y + dy) * w_ + 2 * x + dx) * 4 + k]; };
+                    h.px_[(size_t(y) * h.w_ + x) * 4 + k] = (at(0, 0) + at(1, 0) + at(0, 1) + at(1, 1)) / 4;
+                }
+        return h;
+    }
+
     void blend(int x, int y, Rgba c, float coverage) {
         if (x < 0 || y < 0 || x >= w_ || y >= h_ || coverage <= 0) return;
         float a = c.a * std::min(coverage, 1.0f);
@@ -258,6 +270,7 @@ public:
         c.roundRect(c0, S * 0.655f, S * 0.16f, S * 0.004f, 1, solid({kGold.r, kGold.g, kGold.b, 0.7f}));
         text(c, "NotoSerif-Regular.ttf", n.transliteration(), S * 0.075f, c0, S * 0.745f, S * 0.62f, S * 0.11f, kCream, false);
         save(c, "Pictures/" + n.latin + ".png");
+        save(c.half(), "Pictures/Half/" + n.latin + ".png");
     }
 
     // The wheel's and drum's small round picture: the calligraphy large enough to read at a glance.
@@ -269,6 +282,7 @@ public:
         text(c, "Amiri-Bold.ttf", n.arabic, S * 0.22f, c0, S * 0.47f, S * 0.74f, S * 0.34f, kBrightGold, true);
         text(c, "NotoSans-Bold.ttf", n.transliteration(), S * 0.085f, c0, S * 0.76f, S * 0.70f, S * 0.11f, kCream, false);
         save(c, "Pictures/" + n.latin + "_s.png");
+        save(c.half(), "Pictures/Half/" + n.latin + "_s.png");
     }
 
     void formula(const std::string& name, const std::string& arabic, const std::string& latin) {
@@ -585,7 +599,7 @@ int main(int argc, char** argv) {
     }
     try {
         auto names = readNames(namesFile);
-        fs::create_directories(out + "/Pictures");
+        fs::create_directories(out + "/Pictures/Half");  // the Names at half size, for screens that show many
         fs::create_directories(out + "/Sounds");
 
         // Sounds are other programs' work: two at a time while the pictures are drawn here.

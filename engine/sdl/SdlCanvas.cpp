@@ -1,6 +1,9 @@
 #include "engine/sdl/SdlCanvas.h"
 
 #include <SDL.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
@@ -72,6 +75,14 @@ bool opaquePixels(const PixelImage& px) {
 }
 constexpr float kTextureHeadroom = 1.25f;  // a scaled-down texture is this much larger than its quad
 
+// Released textures leave holes all through glibc's heap, between the renderer's own small
+// allocations; unless the free pages go back, a long slideshow grows by every Name it shows.
+void giveBackFreedPages() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 bool offScreen(const DrawQuad& q, Vec2 offset) {
     float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
     for (const Vec2& c : q.corners) {
@@ -135,6 +146,7 @@ void SdlCanvas::trim() {
         if ((kept += bytes) > kSpareTextureBytes) {
             release(pictures_, used + 1);
             release(texts_, used + 1);
+            giveBackFreedPages();
             return;
         }
 }
@@ -221,7 +233,10 @@ SDL_Texture* SdlCanvas::pictureTexture(const Picture& p, float side) {
         pictures_.erase(it);
     }
     Held made{nullptr, 0, 0, draws_, std::numeric_limits<float>::max()};
-    if (const PixelImage* px = resources_.pixels(p)) {
+    bool reduced = false;
+    if (const std::optional<PixelImage> decoded = resources_.pixelsToDraw(p, side, reduced)) {
+        const PixelImage* px = &*decoded;
+        if (reduced) made.side = float(std::max(px->width, px->height));  // too small for a larger draw
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(px->rgba.data()), px->width,
                                                             px->height, 32, px->width * 4, SDL_PIXELFORMAT_ABGR8888);
         const int longest = std::max(px->width, px->height);

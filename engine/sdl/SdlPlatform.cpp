@@ -6,8 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
-#include <vector>
+#include <utility>
 #include <iostream>
+#include <vector>
 
 namespace esma {
 
@@ -15,7 +16,10 @@ constexpr float kShakeSeconds = 0.25f;
 constexpr int kMostChannels = 64;
 constexpr std::size_t kSpareSoundBytes = 1u << 20;
 
-SdlPlatform::SdlPlatform() {
+// Opening the sound device takes tens of milliseconds (longer where it has to search for
+// one): the window opens it after its first frame, or the first sound or vibration does.
+void SdlPlatform::openDevices() {
+    if (std::exchange(opened_, true)) return;
     // The app's sounds are 22.05 kHz mono: a mixer of that format holds each as it is on disk.
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(22050, AUDIO_S16SYS, 1, 1024) == 0) {
         audio_ = true;
@@ -42,6 +46,7 @@ SdlPlatform::~SdlPlatform() {
 }
 
 void SdlPlatform::playSound(const Sound& s) {
+    openDevices();
     if (!audio_ || !s) return;
     Loaded& loaded = chunks_[s.file->path];
     loaded.used = ++plays_;
@@ -87,6 +92,7 @@ void SdlPlatform::trim() {
 }
 
 void SdlPlatform::vibrate() {
+    openDevices();
     if (haptic_) SDL_HapticRumblePlay(haptic_, 0.6f, 200);
     shakeLeft_ = kShakeSeconds;
 }

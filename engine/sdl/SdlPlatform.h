@@ -14,8 +14,10 @@ namespace esma {
 
 class SdlPlatform : public Platform {
 public:
-    SdlPlatform();
     ~SdlPlatform() override;
+
+    // The sound device and haptics; opened once, on first need at the latest.
+    void openDevices();
 
     void playSound(const Sound& s) override;
     void vibrate() override;
@@ -26,7 +28,7 @@ public:
     bool shaking() const { return shakeLeft_ > 0; }
 
 private:
-    bool audio_ = false;
+    bool opened_ = false, audio_ = false;
     int channels_ = 16;
     struct Loaded {
         Mix_Chunk* chunk = nullptr;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <functional>
 #include <iostream>
 #include <set>
 #include <utility>
@@ -95,6 +96,7 @@ public:
     // Input that has arrived and is still to be handed to a frame.
     bool busy() const { return !pending_.empty(); }
     bool takeExposed() { return std::exchange(exposed_, false); }
+    void expose() { exposed_ = true; }
 
 private:
     // Window pixels to design pixels, y up; SDL already maps mouse events through the letterbox.
@@ -124,9 +126,102 @@ private:
     SDL_FingerID primary_ = 0;
 };
 
+// The open window and what draws into it; frames reach it through the engine's render hook.
+class Session {
+public:
+    Session(Engine& engine, SdlPlatform& platform, SDL_Renderer* renderer, const std::vector<std::string>& fontDirs)
+        : engine_(engine), platform_(platform), renderer_(renderer), canvas_(renderer, engine.resources(), fontDirs),
+          input_(renderer) {
+        canvas_.setDebug(engine.debug());
+        engine.onRender = [this](Screen& screen) { render(screen); };
+    }
+    ~Session() {
+        engine_.onRender = nullptr;
+        if (engine_.debug())
+            std::cerr << "esma: " << presented_ << " frames presented, the last of " << quads_ << " quads\n";
+    }
+
+    // The user's input, in real frame time, until the app quits or the window is closed.
+    void loop() {
+        InputFrame frame;
+        const double ticks = double(SDL_GetPerformanceFrequency());
+        Uint64 last = SDL_GetPerformanceCounter();
+        bool rested = false;
+        while (!engine_.quitRequested() && input_.poll(frame)) {
+            Uint64 now = SDL_GetPerformanceCounter();
+            // A stall (a dragged window, a breakpoint) must not turn into one giant step; a rest
+            // the loop chose is time that passed, and counts in full.
+            float elapsed = float(double(now - last) / ticks);
+            dt_ = rested ? std::min(elapsed, 3600.0f) : std::min(0.1f, elapsed);
+            last = now;
+            engine_.step(dt_, frame);
+            rested = false;
+            double idle = drawn_ || input_.busy() || platform_.shaking() ? 0 : engine_.idleFor();
+            if (idle > 0) {
+                // Nothing moves: wait for input, or until the next routine is due.
+                SDL_WaitEventTimeout(nullptr, int(std::clamp(std::ceil(idle * 1000), 1.0, 1000.0)));
+                rested = true;
+            } else if (double(SDL_GetPerformanceCounter() - now) / ticks < 0.004) {
+                // Without vsync (a software renderer), do not spin a core for frames nobody sees.
+                SDL_Delay(4);
+            }
+        }
+    }
+
+    // A script's frames instead of the user's, each held for its share of real time so that
+    // the run can be watched (and measured) as it would be used.
+    int play(const std::function<int()>& script, double fps) {
+        dt_ = float(1.0 / fps);
+        pace_ = 1.0 / fps;
+        return script();
+    }
+
+private:
+    // A frame is drawn only when it would look different from the one on the screen.
+    void render(Screen& screen) {
+        if (pace_ > 0) keepPace();
+        Vec2 shake = platform_.shake(dt_);
+        std::vector<DrawQuad> list = drawList(screen);
+        std::size_t signature = frameSignature(screen, list, shake);
+        drawn_ = input_.takeExposed() || signature != shown_;
+        if (!drawn_) return;
+        canvas_.draw(screen, list, shake);
+        SDL_RenderPresent(renderer_);
+        ++presented_;
+        quads_ = list.size();
+        if (shown_ == 0 && engine_.debug())
+            std::cerr << "esma: first frame presented at " << SDL_GetTicks() << " ms\n";
+        if (shown_ == 0) platform_.openDevices();
+        shown_ = signature;
+    }
+
+    void keepPace() {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            if (e.type == SDL_WINDOWEVENT) input_.expose();
+            if (e.type == SDL_QUIT) engine_.quit();  // the script's remaining frames do nothing
+        }
+        Uint64 now = SDL_GetPerformanceCounter(), freq = SDL_GetPerformanceFrequency();
+        if (due_ > now) SDL_Delay(Uint32((due_ - now) * 1000 / freq));
+        due_ = std::max(due_, now) + Uint64(pace_ * double(freq));
+    }
+
+    Engine& engine_;
+    SdlPlatform& platform_;
+    SDL_Renderer* renderer_;
+    SdlCanvas canvas_;
+    WindowInput input_;
+    float dt_ = 0;
+    double pace_ = 0;  // seconds a scripted frame takes; 0 when the user drives
+    Uint64 due_ = 0;
+    bool drawn_ = false;
+    std::size_t shown_ = 0, presented_ = 0, quads_ = 0;
+};
+
 }  // namespace
 
-int runWindow(Engine& engine, SdlPlatform& platform, const std::vector<std::string>& fontDirs) {
+int runWindow(Engine& engine, SdlPlatform& platform, const std::vector<std::string>& fontDirs,
+              const std::function<int()>& script, double fps) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::cerr << "esma: cannot open a window: " << SDL_GetError() << "\n";
         return 1;
@@ -142,56 +237,15 @@ int runWindow(Engine& engine, SdlPlatform& platform, const std::vector<std::stri
     }
     SDL_RenderSetLogicalSize(renderer, int(kDesignWidth), int(kDesignHeight));
     SDL_StartTextInput();
+    int status = 0;
     {
-        SdlCanvas canvas(renderer, engine.resources(), fontDirs);
-        canvas.setDebug(engine.debug());
-        WindowInput input(renderer);
-        InputFrame frame;
-        float dt = 0;
-        bool drawn = false;
-        std::size_t shown = 0, presented = 0, quads = 0;
-        // A frame is drawn only when it would look different from the one on the screen.
-        engine.onRender = [&](Screen& screen) {
-            Vec2 shake = platform.shake(dt);
-            std::vector<DrawQuad> list = drawList(screen);
-            std::size_t signature = frameSignature(screen, list, shake);
-            drawn = input.takeExposed() || signature != shown;
-            if (!drawn) return;
-            canvas.draw(screen, list, shake);
-            SDL_RenderPresent(renderer);
-            ++presented;
-            quads = list.size();
-            if (shown == 0 && engine.debug()) std::cerr << "esma: first frame presented at " << SDL_GetTicks() << " ms\n";
-            shown = signature;
-        };
-        const double ticks = double(SDL_GetPerformanceFrequency());
-        Uint64 last = SDL_GetPerformanceCounter();
-        bool rested = false;
-        while (!engine.quitRequested() && input.poll(frame)) {
-            Uint64 now = SDL_GetPerformanceCounter();
-            // A stall (a dragged window, a breakpoint) must not turn into one giant step; a rest
-            // the loop chose is time that passed, and counts in full.
-            float elapsed = float(double(now - last) / ticks);
-            dt = rested ? std::min(elapsed, 3600.0f) : std::min(0.1f, elapsed);
-            last = now;
-            engine.step(dt, frame);
-            rested = false;
-            double idle = drawn || input.busy() || platform.shaking() ? 0 : engine.idleFor();
-            if (idle > 0) {
-                // Nothing moves: wait for input, or until the next routine is due.
-                SDL_WaitEventTimeout(nullptr, int(std::clamp(std::ceil(idle * 1000), 1.0, 1000.0)));
-                rested = true;
-            } else if (double(SDL_GetPerformanceCounter() - now) / ticks < 0.004) {
-                // Without vsync (a software renderer), do not spin a core for frames nobody sees.
-                SDL_Delay(4);
-            }
-        }
-        engine.onRender = nullptr;
-        if (engine.debug()) std::cerr << "esma: " << presented << " frames presented, the last of " << quads << " quads\n";
+        Session session(engine, platform, renderer, fontDirs);
+        if (script) status = session.play(script, fps);
+        else session.loop();
     }
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
-    return 0;
+    return status;
 }
 
 }  // namespace esma

@@ -2,6 +2,7 @@
 // The app in a window: a letterboxed portrait view of the design, mouse, touch and keys
 // turned into the engine's input, and real frame time.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,10 @@
 
 namespace esma {
 
-// Runs until the app quits or the window is closed; returns the process status.
-int runWindow(Engine& engine, SdlPlatform& platform, const std::vector<std::string>& fontDirs);
+// Runs until the app quits or the window is closed; returns the process status. With a script,
+// the script drives the engine instead of the user, at `fps` frames a second of real time, and
+// its status is the process's.
+int runWindow(Engine& engine, SdlPlatform& platform, const std::vector<std::string>& fontDirs,
+              const std::function<int()>& script = {}, double fps = 60);
 
 }  // namespace esma

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/Harness.h"
 
 namespace esma {
@@ -44,6 +46,36 @@ TEST(Resources, AMissingPictureIsAnEmptyHandleThatKeepsItsName) {
     EXPECT_FALSE(p);
     EXPECT_EQ(p.name, "Yok");
     EXPECT_EQ(h.resources().pixels(p), nullptr);
+}
+
+// A picture drawn small is read from its half-size copy; a larger draw, a draw of no known
+// size, or a copy whose picture another root replaced, read the whole picture.
+TEST(Resources, APictureDrawnSmallIsReadFromItsHalfSizeCopy) {
+    test::FixtureRoot root, later;
+    std::filesystem::create_directories(root.path() + "/Resources/Pictures/Half");
+    for (const char* name : {"Name", "Replaced"}) {
+        root.picture(name, 64);
+        root.picture(std::string("Half/") + name, 32);
+    }
+    later.picture("Replaced", 48);
+    test::Harness h(test::Fixture{{root.path(), later.path()}, {}});
+    struct Case {
+        const char* picture;
+        float side;
+        int width;
+        bool reduced;
+    } cases[] = {{"Name", 20, 32, true}, {"Name", 32, 32, true}, {"Name", 33, 64, false},
+                 {"Name", 0, 64, false}, {"Name", 20, 32, true}, {"Replaced", 20, 48, false}};
+    for (const Case& c : cases) {
+        bool reduced = !c.reduced;
+        auto px = h.resources().pixelsToDraw(h.resources().picture(c.picture), c.side, reduced);
+        ASSERT_TRUE(px) << c.picture;
+        EXPECT_EQ(px->width, c.width) << c.picture << " at " << c.side;
+        EXPECT_EQ(reduced, c.reduced) << c.picture << " at " << c.side;
+    }
+    bool reduced = true;
+    EXPECT_FALSE(h.resources().pixelsToDraw(h.resources().picture("Yok"), 20, reduced));
+    EXPECT_FALSE(reduced);
 }
 
 }  // namespace
