@@ -9,6 +9,7 @@
 #include "app/Settings.h"
 #include "app/StoreNotice.h"
 #include "engine/Runner.h"
+#include "engine/sdl/Browser.h"
 #include "engine/sdl/SdlCanvas.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "engine/sdl/SdlWindow.h"
@@ -24,6 +25,19 @@
 #endif
 
 namespace esma {
+
+namespace {
+
+// In the browser the store's folder is the page's IndexedDB, which a browser may refuse.
+std::string defaultStoreFolder() {
+#if defined(__EMSCRIPTEN__)
+    return browser::storeFolder();
+#else
+    return Store::defaultDirectory();
+#endif
+}
+
+}  // namespace
 
 bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
     for (int i = 1; i < argc; ++i) {
@@ -66,7 +80,7 @@ bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
             return false;
         }
     }
-    if (o.dataDir.empty()) o.dataDir = Store::defaultDirectory();
+    if (o.dataDir.empty()) o.dataDir = defaultStoreFolder();
     return true;
 }
 
@@ -86,7 +100,8 @@ App::App(Options options) : options_(std::move(options)) {
 }
 
 std::unique_ptr<SettingsStore> App::openStore() {
-    auto store = Store::open(options_.dataDir, std::cerr);
+    auto store = options_.dataDir.empty() ? Store::unkept("this browser", "it allows this page no storage", std::cerr)
+                                          : Store::open(options_.dataDir, std::cerr);
     store_ = store.get();
     return store;
 }
@@ -100,6 +115,7 @@ void App::noticeStore() {
 }
 
 void App::noteWrite(bool kept) {
+    if (kept) browser::keepStore();  // in the page, through to IndexedDB before the tab can close
     if (!kept && saving_)
         engine_->showNotice(noticeText(StoreNotice::WriteFailed, settings::get(*store_, settings::kLang)), kNoticeSeconds);
     if (kept && !saving_) engine_->showNotice("", 0);

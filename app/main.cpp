@@ -8,6 +8,7 @@
 #endif
 
 #include "app/App.h"
+#include "engine/sdl/SdlWindow.h"
 
 namespace {
 const char* kUsage =
@@ -33,11 +34,11 @@ int main(int argc, char** argv) {
         std::cerr << "esma: " << SDL_GetError() << "\n";
         return 1;
     }
-    int status;
-    {
-        esma::App app(options);
-        status = app.run();
-    }
+    // On the heap: in the browser the page goes on running the app after main has returned.
+    auto* app = new esma::App(options);
+    int status = app->run();
+    if (status == esma::kStillRunning) return 0;
+    delete app;
     SDL_Quit();
     return status;
 }

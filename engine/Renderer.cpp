@@ -84,7 +84,7 @@ void walk(const Screen& screen, Object& o, std::vector<DrawQuad>& out) {
 
 // FNV-1a over the bytes of what is drawn.
 struct Signature {
-    std::size_t value = 1469598103934665603ull;
+    std::uint64_t value = 1469598103934665603ull;
     void add(const void* data, std::size_t size) {
         auto* p = static_cast<const unsigned char*>(data);
         for (std::size_t i = 0; i < size; ++i) value = (value ^ p[i]) * 1099511628211ull;
@@ -105,7 +105,7 @@ struct Signature {
 
 }  // namespace
 
-std::size_t frameSignature(const Screen& screen, const std::vector<DrawQuad>& list, Vec2 offset) {
+std::uint64_t frameSignature(const Screen& screen, const std::vector<DrawQuad>& list, Vec2 offset) {
     Signature s;
     s.add(screen.camera.background);
     s.add(offset.x);

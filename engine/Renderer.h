@@ -4,6 +4,7 @@
 // The SDL canvas draws the list; screenshots and the window draw the same one.
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/Object.h"
@@ -28,6 +29,6 @@ std::vector<DrawQuad> drawList(Screen& screen);
 // What a frame shows, as one number: two frames with the same signature look the same (the
 // background, every quad's place, colour and picture, every label's text and look), so the
 // window need not draw the second.
-std::size_t frameSignature(const Screen& screen, const std::vector<DrawQuad>& list, Vec2 offset);
+std::uint64_t frameSignature(const Screen& screen, const std::vector<DrawQuad>& list, Vec2 offset);
 
 }  // namespace esma

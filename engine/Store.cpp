@@ -220,6 +220,19 @@ std::unique_ptr<Store> Store::inMemory() {
     return store;
 }
 
+std::unique_ptr<Store> Store::unkept(const std::string& where, const std::string& why, std::ostream& messages) {
+    auto store = std::unique_ptr<Store>(new Store());
+    store->messages_ = &messages;
+    store->keepNothing(where, why);
+    return store;
+}
+
+void Store::keepNothing(const std::string& where, const std::string& why) {
+    condition_ = Condition::MemoryOnly;
+    path_.clear();
+    *messages_ << "esma: cannot keep settings in " << where << " (" << why << "); this run keeps them in memory only.\n";
+}
+
 std::unique_ptr<Store> Store::open(const std::string& dir, std::ostream& messages) {
     auto store = std::unique_ptr<Store>(new Store());
     store->messages_ = &messages;
@@ -233,11 +246,7 @@ void Store::start(const std::string& dir) {
     std::string why;
     const bool dirWritable = makeDirectories(dir, why);
     std::string dirWhy = why;
-    auto memoryOnly = [&](const std::string& where, const std::string& reason) {
-        condition_ = Condition::MemoryOnly;
-        path_.clear();
-        say << "esma: cannot keep settings in " << where << " (" << reason << "); this run keeps them in memory only.\n";
-    };
+    auto memoryOnly = [&](const std::string& where, const std::string& reason) { keepNothing(where, reason); };
     if (!plainFiles(path, why)) return memoryOnly(path, why);
     if (!dirWritable && !exists(path)) return memoryOnly(dir, dirWhy);
     path_ = path;

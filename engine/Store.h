@@ -37,6 +37,8 @@ public:
     static std::unique_ptr<Store> open(const std::string& dir, std::ostream& messages);
     // A store that keeps nothing by design: every write is as kept as it will be.
     static std::unique_ptr<Store> inMemory();
+    // A store that can keep nothing this run, for a reason it says (MemoryOnly).
+    static std::unique_ptr<Store> unkept(const std::string& where, const std::string& why, std::ostream& messages);
     ~Store() override;
 
     std::int64_t getInt(const std::string& key) const override;
@@ -57,6 +59,7 @@ private:
     Store() = default;
 
     void start(const std::string& dir);
+    void keepNothing(const std::string& where, const std::string& why);
     int connect(bool writable, int waitMs, std::string& why);
     int connectAs(bool writable, bool immutable, int waitMs, std::string& why);
     bool reconnect();

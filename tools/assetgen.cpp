@@ -294,6 +294,18 @@ public:
         save(c, "Pictures/" + name + ".png");
     }
 
+    // The app's icon: the eight-pointed star in gold on the medallion, square for home screens.
+    void icon(const std::string& name, int size) {
+        const float S = float(size), c0 = S / 2;
+        Canvas c{int(S), int(S)};
+        c.roundRect(c0, c0, S, S, 0, solid(kNight));
+        medallion(c, c0, c0, S * 0.46f);
+        c.star(c0, c0, S * 0.34f, 0, solid(kGold));
+        c.star(c0, c0, S * 0.25f, 0, solid(kBrightGold));
+        c.disc(c0, c0, S * 0.08f, solid(kNight));
+        save(c, "Pictures/" + name + ".png");
+    }
+
     void question() {
         const float S = 320, c0 = S / 2, r = S * 0.49f;
         Canvas c{int(S), int(S)};
@@ -647,6 +659,8 @@ int main(int argc, char** argv) {
             for (unsigned d = 1; d < drawers; ++d) made += makers[d]->made();
             Maker& m = *makers[0];
             m.question();
+            m.icon("ikon", 512);
+            m.icon("ikon_192", 192);
             m.bead("Boslacivert1", 512, kMid);
             m.bead("tane", 256, kMid);
             m.formula("Subhanallah", "سُبْحَانَ اللَّه", "Sübhânallah");

@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iostream>
 #include <set>
 #include <utility>
-#include <iostream>
 #include <vector>
+
+#include "engine/sdl/Browser.h"
 
 namespace esma {
 
@@ -92,6 +94,7 @@ void SdlPlatform::trim() {
 }
 
 void SdlPlatform::vibrate() {
+    if (browser::vibrate()) return;  // a phone in the page vibrates; anywhere else the picture shakes
     openDevices();
     if (haptic_) SDL_HapticRumblePlay(haptic_, 0.6f, 200);
     shakeLeft_ = kShakeSeconds;
@@ -100,6 +103,7 @@ void SdlPlatform::vibrate() {
 void SdlPlatform::setScreenSleep(bool never) {
     if (never) SDL_DisableScreenSaver();
     else SDL_EnableScreenSaver();
+    browser::keepAwake(never);
 }
 
 Vec2 SdlPlatform::shake(float dt) {

@@ -10,7 +10,12 @@
 #include <set>
 #include <utility>
 
+#include "engine/sdl/Browser.h"
 #include "engine/sdl/SdlCanvas.h"
+
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
 
 namespace esma {
 
@@ -21,6 +26,7 @@ SDL_Window* openWindow() {
     SDL_Rect usable{0, 0, 1080, 1920};
     SDL_GetDisplayUsableBounds(0, &usable);
     int h = std::min(int(usable.h * 0.92), 1920), w = h * 9 / 16;
+    browser::fitCanvas(w, h);  // in the page: the viewport decides
     return SDL_CreateWindow("Esma", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 }
@@ -143,29 +149,34 @@ public:
 
     // The user's input, in real frame time, until the app quits or the window is closed.
     void loop() {
-        InputFrame frame;
-        const double ticks = double(SDL_GetPerformanceFrequency());
-        Uint64 last = SDL_GetPerformanceCounter();
-        bool rested = false;
-        while (!engine_.quitRequested() && input_.poll(frame)) {
-            Uint64 now = SDL_GetPerformanceCounter();
-            // A stall (a dragged window, a breakpoint) must not turn into one giant step; a rest
-            // the loop chose is time that passed, and counts in full.
-            float elapsed = float(double(now - last) / ticks);
-            dt_ = rested ? std::min(elapsed, 3600.0f) : std::min(0.1f, elapsed);
-            last = now;
-            engine_.step(dt_, frame);
-            rested = false;
-            double idle = drawn_ || input_.busy() || platform_.shaking() ? 0 : engine_.idleFor();
+        while (true) {
+            double idle = 0;
+            if (!tick(idle)) return;
             if (idle > 0) {
                 // Nothing moves: wait for input, or until the next routine is due.
                 SDL_WaitEventTimeout(nullptr, int(std::clamp(std::ceil(idle * 1000), 1.0, 1000.0)));
-                rested = true;
-            } else if (double(SDL_GetPerformanceCounter() - now) / ticks < 0.004) {
+                rested_ = true;
+            } else if (double(SDL_GetPerformanceCounter() - last_) / ticks_ < 0.004) {
                 // Without vsync (a software renderer), do not spin a core for frames nobody sees.
                 SDL_Delay(4);
             }
         }
+    }
+
+    // One frame of the user's input; false once the app quits or the window closes. `idle` is
+    // how long nothing will change unless input comes: 0 while anything moves.
+    bool tick(double& idle) {
+        if (engine_.quitRequested() || !input_.poll(frame_)) return false;
+        Uint64 now = SDL_GetPerformanceCounter();
+        // A stall (a dragged window, a breakpoint) must not turn into one giant step; a rest
+        // the loop chose is time that passed, and counts in full.
+        float elapsed = last_ ? float(double(now - last_) / ticks_) : 0.0f;
+        dt_ = rested_ ? std::min(elapsed, 3600.0f) : std::min(0.1f, elapsed);
+        last_ = now;
+        engine_.step(dt_, frame_);
+        rested_ = false;
+        idle = drawn_ || input_.busy() || platform_.shaking() ? 0 : engine_.idleFor();
+        return !engine_.quitRequested();
     }
 
     // A script's frames instead of the user's, each held for its share of real time so that
@@ -182,7 +193,7 @@ private:
         if (pace_ > 0) keepPace();
         Vec2 shake = platform_.shake(dt_);
         std::vector<DrawQuad> list = drawList(screen);
-        std::size_t signature = frameSignature(screen, list, shake);
+        std::uint64_t signature = frameSignature(screen, list, shake);
         drawn_ = input_.takeExposed() || signature != shown_;
         if (!drawn_) return;
         canvas_.draw(screen, list, shake);
@@ -211,14 +222,31 @@ private:
     SDL_Renderer* renderer_;
     SdlCanvas canvas_;
     WindowInput input_;
+    InputFrame frame_;
+    const double ticks_ = double(SDL_GetPerformanceFrequency());
+    Uint64 last_ = 0;
+    bool rested_ = false;
     float dt_ = 0;
     double pace_ = 0;  // seconds a scripted frame takes; 0 when the user drives
     Uint64 due_ = 0;
     bool drawn_ = false;
-    std::size_t shown_ = 0, presented_ = 0, quads_ = 0;
+    std::uint64_t shown_ = 0;  // the signature of the frame on the screen
+    std::size_t presented_ = 0, quads_ = 0;
 };
 
 }  // namespace
+
+#if defined(__EMSCRIPTEN__)
+// The page calls a frame at each of the display's refreshes; one with nothing to show costs a
+// poll and a step, and draws nothing. The loop's state lives on the heap, as the page's frames
+// come long after runWindow has returned.
+void pageFrame(void* session) {
+    double idle = 0;
+    if (static_cast<Session*>(session)->tick(idle)) return;
+    emscripten_cancel_main_loop();
+    browser::showClosed();
+}
+#endif
 
 int runWindow(Engine& engine, SdlPlatform& platform, const std::vector<std::string>& fontDirs,
               const std::function<int()>& script, double fps) {
@@ -238,6 +266,12 @@ int runWindow(Engine& engine, SdlPlatform& platform, const std::vector<std::stri
     SDL_RenderSetLogicalSize(renderer, int(kDesignWidth), int(kDesignHeight));
     SDL_StartTextInput();
     int status = 0;
+#if defined(__EMSCRIPTEN__)
+    if (!script) {
+        emscripten_set_main_loop_arg(pageFrame, new Session(engine, platform, renderer, fontDirs), 0, false);
+        return kStillRunning;
+    }
+#endif
     {
         Session session(engine, platform, renderer, fontDirs);
         if (script) status = session.play(script, fps);

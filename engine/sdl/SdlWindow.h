@@ -11,6 +11,10 @@
 
 namespace esma {
 
+// In the browser the page runs the frames after runWindow returns this, and the app, its
+// engine and platform must outlive the call.
+inline constexpr int kStillRunning = -1;
+
 // Runs until the app quits or the window is closed; returns the process status. With a script,
 // the script drives the engine instead of the user, at `fps` frames a second of real time, and
 // its status is the process's.

@@ -322,6 +322,15 @@ TEST_F(StoreTest, ASymlinkedFileIsRefusedNotFollowed) {
     EXPECT_NE(messages_.str().find("symbolic link"), std::string::npos) << messages_.str();
 }
 
+// A browser that allows no storage: said once, values held for the run, none reported kept.
+TEST_F(StoreTest, AStoreThatCanKeepNothingSaysWhyAndHoldsValuesForTheRun) {
+    auto s = Store::unkept("this browser", "it allows this page no storage", messages_);
+    EXPECT_EQ(s->condition(), Store::Condition::MemoryOnly);
+    EXPECT_FALSE(s->setInt("Lang", 2));
+    EXPECT_EQ(s->getInt("Lang"), 2);
+    EXPECT_NE(messages_.str().find("this browser (it allows this page no storage)"), std::string::npos) << messages_.str();
+}
+
 TEST_F(StoreTest, AFileOthersCouldReadIsMadePrivate) {
     sqlite3_close(otherConnection(kOurTable));
     fs::permissions(data_ + "/settings.db", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |

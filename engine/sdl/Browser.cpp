@@ -1,0 +1,40 @@
+#include "engine/sdl/Browser.h"
+
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+
+// The page's side of each call is in web/page.js, which the build includes as a library.
+extern "C" {
+int esma_fit_canvas(int* width, int* height);
+int esma_vibrate();
+void esma_keep_awake(int on);
+int esma_storage_refused();
+void esma_keep_store();
+void esma_show_closed();
+}
+
+namespace esma::browser {
+
+bool fitCanvas(int& width, int& height) { return esma_fit_canvas(&width, &height) != 0; }
+bool vibrate() { return esma_vibrate() != 0; }
+void keepAwake(bool on) { esma_keep_awake(on ? 1 : 0); }
+const char* storeFolder() { return esma_storage_refused() ? "" : "/store"; }
+void keepStore() { esma_keep_store(); }
+void showClosed() { esma_show_closed(); }
+
+}  // namespace esma::browser
+
+#else
+
+namespace esma::browser {
+
+bool fitCanvas(int&, int&) { return false; }
+bool vibrate() { return false; }
+void keepAwake(bool) {}
+const char* storeFolder() { return ""; }
+void keepStore() {}
+void showClosed() {}
+
+}  // namespace esma::browser
+
+#endif

@@ -1,0 +1,26 @@
+#pragma once
+// What the page around the app does for it in the browser build: the canvas's size, the
+// device's vibration and wake lock, the store's folder kept in IndexedDB, and the page shown
+// once the app has quit. Off the web each call does nothing and says so.
+
+namespace esma::browser {
+
+// The canvas's size in CSS pixels: the tallest 9:16 area the viewport holds. False off the web.
+bool fitCanvas(int& width, int& height);
+
+// A short vibration; false where the device or browser has none.
+bool vibrate();
+
+// Keeps the screen on while `on`, through the Screen Wake Lock where there is one.
+void keepAwake(bool on);
+
+// The folder the store lives in, kept in IndexedDB; empty when the browser refused storage.
+const char* storeFolder();
+
+// Writes the store's folder through to IndexedDB; after each kept write.
+void keepStore();
+
+// The plain page with one button that starts the app again.
+void showClosed();
+
+}  // namespace esma::browser

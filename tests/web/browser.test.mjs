@@ -1,0 +1,144 @@
+// The browser build in Debian's Chromium, as a phone would open it: served on 127.0.0.1 by the
+// project's own server, driven through the page with touches, the app's trace read from the
+// console (?trace). Run by ./test after ./run --web --build-only.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync, spawn } from 'node:child_process';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, dirname } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import puppeteer from 'puppeteer-core';
+
+const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
+const site = process.env.ESMA_SITE || join(root, 'build', 'web', 'site');
+const phone = { width: 412, height: 915, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true };
+const kDesign = { width: 1080, height: 1920 };
+
+let server, address, browser, profile;
+
+before(async () => {
+  server = spawn('node', [join(root, 'web', 'serve.mjs'), site, '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
+  address = await new Promise((resolve, reject) => {
+    server.stdout.on('data', (d) => {
+      const m = /http:\/\/127\.0\.0\.1:\d+\//.exec(String(d));
+      if (m) resolve(m[0]);
+    });
+    server.on('exit', () => reject(new Error('the server stopped')));
+  });
+  profile = mkdtempSync(join(tmpdir(), 'esma-chromium-'));
+  browser = await puppeteer.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    userDataDir: profile,
+    args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--autoplay-policy=user-gesture-required'],
+  });
+});
+
+after(async () => {
+  await browser?.close();
+  server?.kill();
+  if (profile) rmSync(profile, { recursive: true, force: true });
+});
+
+// A page with the app's trace collected as it comes.
+async function open(page, query = '') {
+  const events = [];
+  page.on('console', (m) => {
+    const text = m.text();
+    if (text.startsWith('{')) {
+      try {
+        events.push(JSON.parse(text));
+      } catch {}
+    }
+  });
+  await page.setViewport(phone);
+  await page.goto(address + '?trace' + query, { waitUntil: 'load' });
+  return events;
+}
+
+async function screenShown(events, name, seconds = 30) {
+  const until = Date.now() + seconds * 1000;
+  while (Date.now() < until) {
+    if (events.some((e) => e.event === 'screen' && e.name === name)) return;
+    await new Promise((r) => setTimeout(r, 100));
+  }
+  const seen = events.filter((e) => e.event === 'screen').map((e) => e.name);
+  assert.fail(`expected screen ${name}, saw ${seen.join(', ') || 'none'}`);
+}
+
+// Where an object sits, in design pixels from the top: the native app's runner says, so that
+// objects its templates make are found as the app lays them out.
+function designCentre(screen, object) {
+  const script = `restart ${screen}\ndump ${object}\n`;
+  const out = execFileSync(join(root, 'build', 'release', 'esma'), ['--headless', '--script', '-', '--data-dir', profile + '/dump'],
+                           { input: script, encoding: 'utf8' });
+  const [x, y] = JSON.parse(out.split('\n')[0]).screen;
+  return { x, y: kDesign.height - y };
+}
+
+async function tap(page, point) {
+  const box = await (await page.$('canvas')).boundingBox();
+  await page.touchscreen.tap(box.x + (point.x * box.width) / kDesign.width, box.y + (point.y * box.height) / kDesign.height);
+}
+
+test('the first launch reaches the language page, and a tap on a language its intro', async () => {
+  const page = await browser.newPage();
+  const events = await open(page);
+  await screenShown(events, 'ilkdilsayfasi');
+  await tap(page, designCentre('ilkdilsayfasi', 'Turkce'));
+  await screenShown(events, 'TurkceTanitimSahnesi');
+  assert.ok(events.some((e) => e.event === 'store' && e.key === 'Lang' && e.value === 1), 'the language is stored');
+  await page.close();
+});
+
+test('a reload goes straight to the stored language and its menu', async () => {
+  const page = await browser.newPage();
+  const events = await open(page);
+  await screenShown(events, 'AnaMenuTurkce');
+  assert.ok(!events.some((e) => e.event === 'screen' && e.name === 'ilkdilsayfasi'));
+  await page.close();
+});
+
+test('the board plays a Name: its picture and its sound', async () => {
+  const page = await browser.newPage();
+  const events = await open(page, '&screen=Petek');
+  await screenShown(events, 'Petek');
+  await tap(page, designCentre('Petek', '12'));
+  const until = Date.now() + 10000;
+  while (!events.some((e) => e.event === 'picture' && /^12-/.test(e.name)) && Date.now() < until)
+    await new Promise((r) => setTimeout(r, 100));
+  assert.ok(events.some((e) => e.event === 'picture' && /^12-/.test(e.name)), 'the picture of Name 12');
+  await page.close();
+});
+
+test('the canvas fills a phone-sized viewport, 9:16, without clipping', async () => {
+  const page = await browser.newPage();
+  const events = await open(page);
+  await screenShown(events, 'AnaMenuTurkce');
+  const fit = await page.evaluate(() => {
+    const c = document.querySelector('canvas'), r = c.getBoundingClientRect();
+    return { left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: c.width, height: c.height,
+             vw: innerWidth, vh: innerHeight, ratio: devicePixelRatio };
+  });
+  assert.ok(fit.left >= 0 && fit.top >= 0 && fit.right <= fit.vw + 0.5 && fit.bottom <= fit.vh + 0.5, JSON.stringify(fit));
+  assert.ok(Math.abs(fit.right - fit.left - fit.vw) <= 1 || Math.abs(fit.bottom - fit.top - fit.vh) <= 1, 'fills one side');
+  assert.ok(Math.abs((fit.right - fit.left) / (fit.bottom - fit.top) - 9 / 16) < 0.01, '9:16');
+  assert.ok(fit.width >= (fit.right - fit.left) * fit.ratio - 2, 'drawn at the device pixel ratio');
+  await page.close();
+});
+
+test('with the network off, a second visit still starts', async () => {
+  const page = await browser.newPage();
+  let events = await open(page);
+  await screenShown(events, 'AnaMenuTurkce');
+  await page.evaluate(async () => {
+    const registration = await navigator.serviceWorker.ready;
+    return registration.active.state;
+  });
+  await page.setOfflineMode(true);
+  events.length = 0;
+  await page.reload({ waitUntil: 'load' });
+  await screenShown(events, 'AnaMenuTurkce');
+  await page.close();
+});

@@ -1,0 +1,40 @@
+# The browser build's page: esma.js and esma.wasm from the app, esma.data holding the designs,
+# pictures, sounds and fonts, and the static files around them, all in ${CMAKE_BINARY_DIR}/site.
+# The pictures and sounds come from a native build (the generator runs natively), which
+# ./run --web makes first.
+set(ESMA_NATIVE_BUILD "${CMAKE_SOURCE_DIR}/build/release" CACHE PATH "The native build whose generated assets the page uses")
+
+target_compile_definitions(app PRIVATE ESMA_ASSETS="/Assets" ESMA_GENERATED_ASSETS="/Generated" ESMA_FONT_DIRS="/Fonts")
+
+set(ESMA_DATA ${CMAKE_BINARY_DIR}/data)
+set(ESMA_DATA_STAMP ${ESMA_DATA}/.staged)
+file(GLOB_RECURSE ESMA_DESIGNS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/Assets/Screens/*.json)
+add_custom_command(OUTPUT ${ESMA_DATA_STAMP}
+  COMMAND ${CMAKE_SOURCE_DIR}/web/stage ${ESMA_NATIVE_BUILD}/Assets/Resources ${ESMA_DATA} ${ESMA_FONT_DIRS}
+  COMMAND ${CMAKE_COMMAND} -E touch ${ESMA_DATA_STAMP}
+  DEPENDS ${CMAKE_SOURCE_DIR}/web/stage ${ESMA_DESIGNS} ${ESMA_NATIVE_BUILD}/Assets/Resources/.made
+  COMMENT "Staging the page's data"
+  VERBATIM)
+add_custom_target(web_data DEPENDS ${ESMA_DATA_STAMP})
+
+add_executable(esma app/main.cpp)
+add_dependencies(esma web_data)
+target_link_libraries(esma PRIVATE app)
+target_compile_options(esma PRIVATE ${ESMA_WARNINGS})
+set_target_properties(esma PROPERTIES SUFFIX ".js" LINK_DEPENDS
+  "${CMAKE_SOURCE_DIR}/web/page.js;${CMAKE_SOURCE_DIR}/web/pre.js;${ESMA_DATA_STAMP}")
+target_link_options(esma PRIVATE
+  -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sFORCE_FILESYSTEM=1 -lidbfs.js
+  "SHELL:--js-library ${CMAKE_SOURCE_DIR}/web/page.js"
+  "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/pre.js"
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[esma_audio_unlock]
+  "SHELL:--preload-file ${ESMA_DATA}/Assets@/Assets"
+  "SHELL:--preload-file ${ESMA_DATA}/Generated@/Generated"
+  "SHELL:--preload-file ${ESMA_DATA}/Fonts@/Fonts")
+
+# The site: the page's own files, the build's output, and a service worker that names them.
+add_custom_command(TARGET esma POST_BUILD
+  COMMAND ${CMAKE_SOURCE_DIR}/web/assemble ${CMAKE_BINARY_DIR} ${CMAKE_BINARY_DIR}/site
+          ${ESMA_NATIVE_BUILD}/Assets/Resources/Pictures
+  COMMENT "Assembling the site"
+  VERBATIM)

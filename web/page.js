@@ -1,0 +1,44 @@
+// The app's calls into the page (engine/sdl/Browser.cpp). Each hands over to window.esmaPage,
+// which index.html defines, so that the page's behaviour lives in one place.
+mergeInto(LibraryManager.library, {
+  esma_fit_canvas: function (width, height) {
+    var size = window.esmaPage.fit();
+    HEAP32[width >> 2] = size.width;
+    HEAP32[height >> 2] = size.height;
+    return 1;
+  },
+  esma_vibrate: function () {
+    return navigator.vibrate && navigator.vibrate(200) ? 1 : 0;
+  },
+  esma_keep_awake: function (on) {
+    window.esmaPage.keepAwake(!!on);
+  },
+  esma_storage_refused: function () {
+    return Module.storageRefused ? 1 : 0;
+  },
+  // One sync at a time; a write during one is carried by the next, which starts as it ends.
+  esma_keep_store__deps: ['$FS'],
+  esma_keep_store: function () {
+    if (Module.storageRefused) return;
+    if (Module.storeSyncing) {
+      Module.storeDirty = true;
+      return;
+    }
+    Module.storeSyncing = true;
+    FS.syncfs(false, function done(error) {
+      if (error) console.warn('esma: the store could not be written to IndexedDB', error);
+      if (Module.storeDirty) {
+        Module.storeDirty = false;
+        FS.syncfs(false, done);
+      } else {
+        Module.storeSyncing = false;
+      }
+    });
+  },
+  esma_show_closed: function () {
+    window.esmaPage.closed();
+  },
+  // Browsers start sound only after a gesture: SDL's audio context resumes on the first tap or key.
+  esma_audio_unlock__deps: ['$autoResumeAudioContext', '$dynCall'],
+  esma_audio_unlock: function () {},
+});
