@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/DrawnNames.h"
 #include "app/Registry.h"
 #include "app/Settings.h"
 #include "app/StoreNotice.h"
@@ -91,12 +92,22 @@ std::vector<std::string> fontDirectories() { return SdlCanvas::fontPath(ESMA_FON
 App::App(Options options) : options_(std::move(options)) {
     auto store = openStore();
     wiring_ = std::make_unique<Wiring>(WiringParts{
-        files_, assetRoots(), registerApp, std::move(store),
+        resourceFiles(), assetRoots(), registerApp, std::move(store),
         options_.headless ? std::make_unique<Platform>() : std::unique_ptr<Platform>(new SdlPlatform()),
         options_.headless ? options_.fps : 0});
     engine_ = &wiring_->engine();
     engine_->setDebug(options_.debug);
     engine_->store().onWrite = [this](bool kept) { noteWrite(kept); };
+}
+
+// In the browser the Names' pictures are drawn from the fonts instead of downloaded.
+ResourceFiles& App::resourceFiles() {
+#if defined(ESMA_NAMES_TABLE)
+    if (!drawn_) drawn_ = std::make_unique<DrawnNames>(files_, ESMA_GENERATED_ASSETS, ESMA_NAMES_TABLE, fontDirectories());
+    return *drawn_;
+#else
+    return files_;
+#endif
 }
 
 std::unique_ptr<SettingsStore> App::openStore() {

@@ -48,9 +48,11 @@ private:
     void noteWrite(bool kept);
 
     std::unique_ptr<SettingsStore> openStore();
+    ResourceFiles& resourceFiles();
 
     Options options_;
     SdlFiles files_;
+    std::unique_ptr<ResourceFiles> drawn_;  // the browser's: Names' pictures drawn over files_
     std::unique_ptr<Wiring> wiring_;
     Engine* engine_ = nullptr;
     Store* store_ = nullptr;  // the wiring's, as the app opened it

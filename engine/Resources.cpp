@@ -30,7 +30,8 @@ void Resources::scan(const std::string& root) {
         if (auto it = pictures_.exact.find(stem(f));
             it != pictures_.exact.end() && it->second->path == root + "/Resources/Pictures/" + f)  // its own copy only
             it->second->half = root + "/Resources/Pictures/Half/" + f;
-    for (const auto& f : files_.list(root + "/Resources/Sounds", ".wav")) sounds_.add(stem(f), root + "/Resources/Sounds/" + f);
+    for (const char* kind : {".wav", ".ogg"})  // the browser build's sounds are Ogg Vorbis
+        for (const auto& f : files_.list(root + "/Resources/Sounds", kind)) sounds_.add(stem(f), root + "/Resources/Sounds/" + f);
     for (const auto& f : files_.list(root + "/Screens", ".json")) screens_[stem(f)] = root + "/Screens/" + f;
     for (const auto& f : files_.list(root + "/Screens/Layouts", ".json")) layouts_[stem(f)] = root + "/Screens/Layouts/" + f;
 }

@@ -11,6 +11,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include "app/Artwork.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -33,256 +35,30 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Rgba {
-    float r, g, b, a = 1;
-};
-
-Rgba hex(unsigned v, float a = 1) { return {((v >> 16) & 255) / 255.0f, ((v >> 8) & 255) / 255.0f, (v & 255) / 255.0f, a}; }
-
-// The app's palette: night blue, gold, cream.
-const Rgba kNight = hex(0x0B1229), kDeep = hex(0x14204A), kMid = hex(0x1E2F63), kGold = hex(0xD9B369),
-           kBrightGold = hex(0xF0D48E), kCream = hex(0xF6EFDC), kRose = hex(0xC0504D), kGreen = hex(0x3E9B6E);
-
-Rgba mix(Rgba a, Rgba b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
-
-using Paint = std::function<Rgba(float x, float y)>;
-Paint solid(Rgba c) {
-    return [c](float, float) { return c; };
-}
-
-// Premultiplied RGBA floats; shapes are signed distance fields, so every edge is smooth.
-class Canvas {
-public:
-    Canvas(int w, int h) : w_(w), h_(h), px_(size_t(w) * h * 4, 0.0f) {}
-    int width() const { return w_; }
-    int height() const { return h_; }
-
-    // Each 2×2 block averaged: premultiplied, so edges keep their colour.
-    Canvas half() const {
-        Canvas h(w_ / 2, h_ / 2);
-        for (int y = 0; y < h.h_; ++y)
-            for (int x = 0; x < h.w_; ++x)
-                for (int k = 0; k < 4; ++k) {
-                    auto at = [&](int dx, int dy) { return px_[(size_t(2 * y + dy) * w_ + 2 * x + dx) * 4 + k]; };
-                    h.px_[(size_t(y) * h.w_ + x) * 4 + k] = (at(0, 0) + at(1, 0) + at(0, 1) + at(1, 1)) / 4;
-                }
-        return h;
-    }
-
-    void blend(int x, int y, Rgba c, float coverage) {
-        if (x < 0 || y < 0 || x >= w_ || y >= h_ || coverage <= 0) return;
-        float a = c.a * std::min(coverage, 1.0f);
-        float* p = &px_[(size_t(y) * w_ + x) * 4];
-        p[0] = c.r * a + p[0] * (1 - a);
-        p[1] = c.g * a + p[1] * (1 - a);
-        p[2] = c.b * a + p[2] * (1 - a);
-        p[3] = a + p[3] * (1 - a);
-    }
-
-    // d(x, y) < 0 inside; the box bounds the shape.
-    void shape(float x0, float y0, float x1, float y1, const std::function<float(float, float)>& d, const Paint& paint) {
-        for (int y = std::max(0, int(y0) - 1); y < std::min(h_, int(y1) + 2); ++y)
-            for (int x = std::max(0, int(x0) - 1); x < std::min(w_, int(x1) + 2); ++x) {
-                float fx = x + 0.5f, fy = y + 0.5f;
-                blend(x, y, paint(fx, fy), std::clamp(0.5f - d(fx, fy), 0.0f, 1.0f));
-            }
-    }
-
-    void disc(float cx, float cy, float r, const Paint& p) {
-        shape(cx - r, cy - r, cx + r, cy + r, [=](float x, float y) { return std::hypot(x - cx, y - cy) - r; }, p);
-    }
-    void ring(float cx, float cy, float r, float width, const Paint& p) {
-        float o = r + width / 2;
-        shape(cx - o, cy - o, cx + o, cy + o,
-              [=](float x, float y) { return std::fabs(std::hypot(x - cx, y - cy) - r) - width / 2; }, p);
-    }
-    void roundRect(float cx, float cy, float w, float h, float radius, const Paint& p) {
-        shape(cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2,
-              [=](float x, float y) {
-                  float qx = std::fabs(x - cx) - (w / 2 - radius), qy = std::fabs(y - cy) - (h / 2 - radius);
-                  return std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - radius;
-              },
-              p);
-    }
-    void roundRectOutline(float cx, float cy, float w, float h, float radius, float width, const Paint& p) {
-        shape(cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2,
-              [=](float x, float y) {
-                  float qx = std::fabs(x - cx) - (w / 2 - radius), qy = std::fabs(y - cy) - (h / 2 - radius);
-                  float d = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - radius;
-                  return std::fabs(d + width / 2) - width / 2;
-              },
-              p);
-    }
-    // The eight-pointed star: two squares, one turned by 45 degrees. Outline when width > 0.
-    void star(float cx, float cy, float r, float width, const Paint& p) {
-        float h = r / std::sqrt(2.0f);
-        auto d = [=](float x, float y) {
-            float dx = x - cx, dy = y - cy;
-            float a = std::max(std::fabs(dx), std::fabs(dy)) - h;
-            float rx = (dx + dy) / std::sqrt(2.0f), ry = (dx - dy) / std::sqrt(2.0f);
-            float b = std::max(std::fabs(rx), std::fabs(ry)) - h;
-            float u = std::min(a, b);
-            return width > 0 ? std::fabs(u) - width / 2 : u;
-        };
-        shape(cx - r - width, cy - r - width, cx + r + width, cy + r + width, d, p);
-    }
-
-    // A white-on-transparent text surface, tinted, centred at (cx, cy).
-    void stamp(SDL_Surface* text, float cx, float cy, Rgba tint) {
-        SDL_Surface* s = SDL_ConvertSurfaceFormat(text, SDL_PIXELFORMAT_ABGR8888, 0);
-        int ox = int(std::lround(cx - s->w / 2.0f)), oy = int(std::lround(cy - s->h / 2.0f));
-        for (int y = 0; y < s->h; ++y) {
-            const Uint8* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
-            for (int x = 0; x < s->w; ++x) blend(ox + x, oy + y, tint, row[x * 4 + 3] / 255.0f);
-        }
-        SDL_FreeSurface(s);
-    }
-
-    bool save(const std::string& path) const {
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w_, h_, 32, SDL_PIXELFORMAT_ABGR8888);
-        for (int y = 0; y < h_; ++y) {
-            Uint8* row = static_cast<Uint8*>(s->pixels) + y * s->pitch;
-            for (int x = 0; x < w_; ++x) {
-                const float* p = &px_[(size_t(y) * w_ + x) * 4];
-                float a = p[3];
-                for (int k = 0; k < 3; ++k) row[x * 4 + k] = Uint8(std::clamp(a > 0 ? p[k] / a : 0.0f, 0.0f, 1.0f) * 255 + 0.5f);
-                row[x * 4 + 3] = Uint8(std::clamp(a, 0.0f, 1.0f) * 255 + 0.5f);
-            }
-        }
-        bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-        SDL_FreeSurface(s);
-        return ok;
-    }
-
-private:
-    int w_, h_;
-    std::vector<float> px_;
-};
-
-class Fonts {
-public:
-    explicit Fonts(std::vector<std::string> dirs) : dirs_(std::move(dirs)) {}
-    ~Fonts() {
-        for (auto& [k, f] : open_) TTF_CloseFont(f);
-    }
-
-    TTF_Font* get(const std::string& file, int size, bool arabic) {
-        std::string key = file + "/" + std::to_string(size);
-        if (auto it = open_.find(key); it != open_.end()) return it->second;
-        TTF_Font* f = nullptr;
-        {
-            // FreeType makes faces one at a time, whichever drawer asks.
-            static std::mutex opening;
-            std::lock_guard<std::mutex> one(opening);
-            for (const auto& d : dirs_)
-                if (!f && fs::exists(d + "/" + file)) f = TTF_OpenFont((d + "/" + file).c_str(), size);
-        }
-        if (!f) throw std::runtime_error("no font " + file + " in the font folders");
-        if (arabic) {
-            TTF_SetFontDirection(f, TTF_DIRECTION_RTL);
-            TTF_SetFontScriptName(f, "Arab");
-        }
-        return open_[key] = f;
-    }
-
-    // Renders at the largest size up to `size` that fits the box.
-    SDL_Surface* fit(const std::string& file, const std::string& text, int size, float maxW, float maxH, bool arabic) {
-        for (;; size = std::max(6, int(size * 0.92f))) {
-            SDL_Surface* s = TTF_RenderUTF8_Blended(get(file, size, arabic), text.c_str(), SDL_Color{255, 255, 255, 255});
-            if (!s) throw std::runtime_error(std::string("cannot render text: ") + TTF_GetError());
-            if ((s->w <= maxW && s->h <= maxH) || size <= 6) return s;
-            SDL_FreeSurface(s);
-        }
-    }
-
-private:
-    std::vector<std::string> dirs_;
-    std::map<std::string, TTF_Font*> open_;
-};
-
-struct Name {
-    int number;
-    std::string latin;   // "12-El-Halik"
-    std::string arabic;  // vowelled
-    std::string transliteration() const { return latin.substr(latin.find('-') + 1); }
-};
-
-std::vector<Name> readNames(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) throw std::runtime_error("cannot read " + path);
-    std::vector<Name> names;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream row(line);
-        Name n;
-        std::string number;
-        std::getline(row, number, '\t');
-        std::getline(row, n.latin, '\t');
-        std::getline(row, n.arabic);
-        n.number = std::stoi(number);
-        names.push_back(n);
-    }
-    if (names.size() != 99) throw std::runtime_error(path + " must hold the 99 Names");
-    return names;
-}
+namespace art = esma::art;
+using namespace esma::art;
 
 class Maker {
 public:
     Maker(Fonts& fonts, std::string out) : fonts_(fonts), out_(std::move(out)) {}
 
-    // The medallion every Name and formula sits on.
-    void medallion(Canvas& c, float cx, float cy, float r) {
-        Paint glow = [=](float x, float y) {
-            float t = std::min(1.0f, std::hypot(x - cx, y - cy + r * 0.25f) / (r * 1.2f));
-            return mix(kMid, kNight, t);
-        };
-        c.disc(cx, cy, r, glow);
-        c.star(cx, cy, r * 0.80f, 0, solid({kGold.r, kGold.g, kGold.b, 0.06f}));
-        c.ring(cx, cy, r - r * 0.035f, r * 0.03f, solid(kGold));
-        c.ring(cx, cy, r - r * 0.095f, r * 0.008f, solid({kGold.r, kGold.g, kGold.b, 0.6f}));
-    }
-
-    void number(Canvas& c, float cx, float cy, float r, int n) {
-        c.disc(cx, cy, r, solid(kGold));
-        c.ring(cx, cy, r, r * 0.1f, solid(kBrightGold));
-        SDL_Surface* t = fonts_.fit("NotoSans-Bold.ttf", std::to_string(n), int(r * 1.1f), r * 1.5f, r * 1.5f, false);
-        c.stamp(t, cx, cy, kNight);
-        SDL_FreeSurface(t);
-    }
-
-    void text(Canvas& c, const std::string& font, const std::string& s, float size, float cx, float cy, float maxW,
-              float maxH, Rgba tint, bool arabic) {
-        SDL_Surface* t = fonts_.fit(font, s, int(size), maxW, maxH, arabic);
-        c.stamp(t, cx, cy, tint);
-        SDL_FreeSurface(t);
-    }
-
-    // The board's large picture: number above, calligraphy, transliteration below.
+    // The board's large picture: number above, calligraphy, transliteration below; and its half.
     void boardName(const Name& n) {
-        const float S = 720, c0 = S / 2, r = S * 0.49f;
-        Canvas c{int(S), int(S)};
-        medallion(c, c0, c0, r);
-        number(c, c0, S * 0.17f, S * 0.058f, n.number);
-        text(c, "Amiri-Bold.ttf", n.arabic, S * 0.20f, c0, S * 0.47f, S * 0.72f, S * 0.34f, kBrightGold, true);
-        c.roundRect(c0, S * 0.655f, S * 0.16f, S * 0.004f, 1, solid({kGold.r, kGold.g, kGold.b, 0.7f}));
-        text(c, "NotoSerif-Regular.ttf", n.transliteration(), S * 0.075f, c0, S * 0.745f, S * 0.62f, S * 0.11f, kCream, false);
+        Canvas c = art::boardName(fonts_, n);
         save(c, "Pictures/" + n.latin + ".png");
         save(c.half(), "Pictures/Half/" + n.latin + ".png");
     }
 
     // The wheel's and drum's small round picture: the calligraphy large enough to read at a glance.
     void wheelName(const Name& n) {
-        const float S = 320, c0 = S / 2, r = S * 0.49f;
-        Canvas c{int(S), int(S)};
-        medallion(c, c0, c0, r);
-        text(c, "NotoSans-Bold.ttf", std::to_string(n.number), S * 0.085f, c0, S * 0.19f, S * 0.3f, S * 0.1f, kGold, false);
-        text(c, "Amiri-Bold.ttf", n.arabic, S * 0.22f, c0, S * 0.47f, S * 0.74f, S * 0.34f, kBrightGold, true);
-        text(c, "NotoSans-Bold.ttf", n.transliteration(), S * 0.085f, c0, S * 0.76f, S * 0.70f, S * 0.11f, kCream, false);
+        Canvas c = art::wheelName(fonts_, n);
         save(c, "Pictures/" + n.latin + "_s.png");
         save(c.half(), "Pictures/Half/" + n.latin + "_s.png");
+    }
+
+    void text(Canvas& c, const std::string& font, const std::string& s, float size, float cx, float cy, float maxW,
+              float maxH, Rgba tint, bool arabic) {
+        art::text(c, fonts_, font, s, size, cx, cy, maxW, maxH, tint, arabic);
     }
 
     void formula(const std::string& name, const std::string& arabic, const std::string& latin) {

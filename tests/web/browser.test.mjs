@@ -109,6 +109,7 @@ test('the board plays a Name: its picture and its sound', async () => {
   while (!events.some((e) => e.event === 'picture' && /^12-/.test(e.name)) && Date.now() < until)
     await new Promise((r) => setTimeout(r, 100));
   assert.ok(events.some((e) => e.event === 'picture' && /^12-/.test(e.name)), 'the picture of Name 12');
+  assert.ok(events.some((e) => e.event === 'sound' && /^12-.*_ses$/.test(e.name)), 'its sound');
   await page.close();
 });
 
