@@ -35,8 +35,13 @@ target_link_options(esma PRIVATE
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/names/Arabic.tsv@/Names/Arabic.tsv")
 
 # The site: the page's own files, the build's output, and a service worker that names them.
-add_custom_command(TARGET esma POST_BUILD
+set(ESMA_SITE_STAMP ${CMAKE_BINARY_DIR}/site/.assembled)
+add_custom_command(OUTPUT ${ESMA_SITE_STAMP}
   COMMAND ${CMAKE_SOURCE_DIR}/web/assemble ${CMAKE_BINARY_DIR} ${CMAKE_BINARY_DIR}/site
           ${ESMA_NATIVE_BUILD}/Assets/Resources/Pictures
+  COMMAND ${CMAKE_COMMAND} -E touch ${ESMA_SITE_STAMP}
+  DEPENDS esma ${CMAKE_SOURCE_DIR}/web/assemble ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/sw.js
+          ${CMAKE_SOURCE_DIR}/web/manifest.webmanifest
   COMMENT "Assembling the site"
   VERBATIM)
+add_custom_target(site ALL DEPENDS ${ESMA_SITE_STAMP})

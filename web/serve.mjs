@@ -1,8 +1,12 @@
 // The site on 127.0.0.1 for trying the browser build: static files, compressed where the
-// client takes it and it helps, never cached by the browser but through the service worker.
+// client takes it and it helps, revalidated by ETag on every use (the service worker's first
+// caching then costs a 304 a file, not a second download). ESMA_SERVE_LOG=FILE appends a line
+// a response: its status, path and bytes sent.
 //   node web/serve.mjs SITE-DIR [PORT]      (PORT 0: any free port; the address is printed)
 import { createServer } from 'node:http';
-import { readFile } from 'node:fs/promises';
+import { appendFileSync } from 'node:fs';
+import { readdir, readFile } from 'node:fs/promises';
+import { createHash } from 'node:crypto';
 import { extname, join, normalize, sep } from 'node:path';
 import { brotliCompressSync, gzipSync, constants } from 'node:zlib';
 
@@ -12,12 +16,14 @@ const types = {
   '.wasm': 'application/wasm', '.data': 'application/octet-stream', '.png': 'image/png',
   '.webp': 'image/webp', '.webmanifest': 'application/manifest+json', '.json': 'application/json',
 };
-const packed = new Map();  // path and encoding → the compressed bytes, made once
+const packed = new Map();  // content and encoding → the compressed bytes, made once
 
-function encode(path, body, accepts) {
+const tagOf = (body) => '"' + createHash('sha1').update(body).digest('hex').slice(0, 20) + '"';
+
+function encode(tag, body, accepts) {
   const encoding = /\bbr\b/.test(accepts) ? 'br' : /\bgzip\b/.test(accepts) ? 'gzip' : null;
   if (!encoding || body.length < 1024) return { body };
-  const key = path + ' ' + encoding;
+  const key = tag + ' ' + encoding;
   if (!packed.has(key)) {
     const made = encoding === 'br'
       ? brotliCompressSync(body, { params: { [constants.BROTLI_PARAM_QUALITY]: 9 } })
@@ -26,6 +32,10 @@ function encode(path, body, accepts) {
   }
   const made = packed.get(key);
   return made ? { body: made, encoding } : { body };
+}
+
+function log(status, path, bytes) {
+  if (process.env.ESMA_SERVE_LOG) appendFileSync(process.env.ESMA_SERVE_LOG, `${status} ${path} ${bytes}\n`);
 }
 
 const server = createServer(async (req, res) => {
@@ -38,18 +48,32 @@ const server = createServer(async (req, res) => {
   }
   try {
     const file = await readFile(path);
-    const { body, encoding } = encode(path, file, req.headers['accept-encoding'] || '');
+    const tag = tagOf(file);
+    if (req.headers['if-none-match'] === tag) {
+      res.writeHead(304, { ETag: tag, 'Cache-Control': 'no-cache' }).end();
+      log(304, relative, 0);
+      return;
+    }
+    const { body, encoding } = encode(tag, file, req.headers['accept-encoding'] || '');
     res.writeHead(200, {
+      ETag: tag,
       'Content-Type': types[extname(path)] || 'application/octet-stream',
       'Content-Length': body.length,
       'Cache-Control': 'no-cache',
       ...(encoding ? { 'Content-Encoding': encoding, Vary: 'Accept-Encoding' } : {}),
     });
     res.end(req.method === 'HEAD' ? undefined : body);
+    log(200, relative, req.method === 'HEAD' ? 0 : body.length);
   } catch {
     res.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found\n');
   }
 });
+// Everything compressed before the first request, as a server with precompressed files would.
+for (const file of await readdir(site)) {
+  const body = await readFile(join(site, file)).catch(() => null);
+  if (body) for (const accepts of ['br', 'gzip']) encode(tagOf(body), body, accepts);
+}
+
 server.listen(Number(port), '127.0.0.1', () => {
   console.log(`Esma is served at http://127.0.0.1:${server.address().port}/`);
 });

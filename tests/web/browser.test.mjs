@@ -1,6 +1,7 @@
 // The browser build in Debian's Chromium, as a phone would open it: served on 127.0.0.1 by the
 // project's own server, driven through the page with touches, the app's trace read from the
-// console (?trace). Run by ./test after ./run --web --build-only.
+// console (?trace). Run by ./test after ./run --web --build-only; ESMA_APP names the native
+// app whose runner says where objects are (default build/release/esma).
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync, spawn } from 'node:child_process';
@@ -71,7 +72,8 @@ async function screenShown(events, name, seconds = 30) {
 // objects its templates make are found as the app lays them out.
 function designCentre(screen, object) {
   const script = `restart ${screen}\ndump ${object}\n`;
-  const out = execFileSync(join(root, 'build', 'release', 'esma'), ['--headless', '--script', '-', '--data-dir', profile + '/dump'],
+  const app = process.env.ESMA_APP || join(root, 'build', 'release', 'esma');
+  const out = execFileSync(app, ['--headless', '--script', '-', '--data-dir', profile + '/dump'],
                            { input: script, encoding: 'utf8' });
   const [x, y] = JSON.parse(out.split('\n')[0]).screen;
   return { x, y: kDesign.height - y };
@@ -142,4 +144,54 @@ test('with the network off, a second visit still starts', async () => {
   await page.reload({ waitUntil: 'load' });
   await screenShown(events, 'AnaMenuTurkce');
   await page.close();
+});
+
+test('the Back key on a main menu shows the closed page, whose button starts the app again', async () => {
+  const page = await browser.newPage();
+  const events = await open(page);
+  await screenShown(events, 'AnaMenuTurkce');
+  await page.keyboard.press('Escape');
+  await page.waitForSelector('#closed:not([hidden])', { timeout: 10000 });
+  events.length = 0;
+  await Promise.all([page.waitForNavigation(), page.click('#again')]);
+  await screenShown(events, 'AnaMenuTurkce');
+  await page.close();
+});
+
+// Headless Chromium lets this page's audio run before any gesture, even when told to require
+// one, so only the second half is shown here: after the first tap the sound is running.
+test('sound runs once the first tap has come', async () => {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  const events = await open(page);
+  await screenShown(events, 'GirisSahnesi');
+  const state = () => page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
+  assert.notEqual(await state(), 'none', 'the sound device is open');
+  await tap(page, { x: 540, y: 960 });
+  await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running', { timeout: 5000 });
+  await context.close();
+});
+
+test('a data file that cannot be fetched shows a page that names it', async () => {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setRequestInterception(true);
+  page.on('request', (r) => (r.url().endsWith('esma.data') ? r.abort() : r.continue()));
+  await page.setViewport(phone);
+  await page.goto(address, { waitUntil: 'load' });
+  await page.waitForSelector('#error:not([hidden])', { timeout: 20000 });
+  assert.match(await page.$eval('#error-text', (e) => e.textContent), /esma\.data/);
+  await context.close();
+});
+
+test('a browser that refuses storage gets the app all the same, on a store in memory', async () => {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.evaluateOnNewDocument(() => {
+    Object.defineProperty(window, 'indexedDB', { get() { throw new DOMException('refused', 'SecurityError'); } });
+  });
+  const events = await open(page);
+  await screenShown(events, 'ilkdilsayfasi');
+  assert.equal(await page.evaluate(() => Module.storageRefused), true);
+  await context.close();
 });
