@@ -195,3 +195,42 @@ test('a browser that refuses storage gets the app all the same, on a store in me
   assert.equal(await page.evaluate(() => Module.storageRefused), true);
   await context.close();
 });
+
+test('a store in IndexedDB that SQLite cannot read is set aside, and the app starts afresh', async () => {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  let events = await open(page);
+  await screenShown(events, 'ilkdilsayfasi');
+  await page.evaluate(() => new Promise((resolve, reject) => {
+    FS.writeFile('/store/settings.db', 'this is not a database');
+    for (const side of ['-wal', '-shm']) {
+      try { FS.unlink('/store/settings.db' + side); } catch (e) {}
+    }
+    FS.syncfs(false, (error) => (error ? reject(error) : resolve()));
+  }));
+  events.length = 0;
+  await page.reload({ waitUntil: 'load' });
+  await screenShown(events, 'ilkdilsayfasi');
+  const files = await page.evaluate(() => FS.readdir('/store'));
+  assert.ok(files.some((f) => f.startsWith('settings.db.unreadable-')), files.join(' '));
+  await context.close();
+});
+
+test('the slideshow keeps the screen on through the Screen Wake Lock, and lets it go when stopped', async () => {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.evaluateOnNewDocument(() => {
+    window.wakeLog = [];
+    const lock = { released: false, addEventListener() {},
+                   release() { window.wakeLog.push('release'); return Promise.resolve(); } };
+    Object.defineProperty(navigator, 'wakeLock', { value: { request(kind) { window.wakeLog.push(kind); return Promise.resolve(lock); } } });
+  });
+  const events = await open(page, '&screen=Petek');
+  await screenShown(events, 'Petek');
+  await tap(page, designCentre('Petek', 'Slayt'));
+  await page.waitForFunction(() => window.wakeLog.includes('screen'), { timeout: 5000 });
+  await new Promise((r) => setTimeout(r, 500));
+  await tap(page, designCentre('Petek', 'Slayt'));
+  await page.waitForFunction(() => window.wakeLog.includes('release'), { timeout: 5000 });
+  await context.close();
+});
