@@ -8,6 +8,7 @@
 #endif
 
 #include "app/App.h"
+#include "engine/sdl/Browser.h"
 #include "engine/sdl/SdlWindow.h"
 
 namespace {
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
     auto* app = new esma::App(options);
     int status = app->run();
     if (status == esma::kStillRunning) return 0;
+    if (status != 0) esma::browser::showFailure();  // in the page: what failed, not a blank canvas
     delete app;
     SDL_Quit();
     return status;

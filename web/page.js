@@ -38,6 +38,9 @@ mergeInto(LibraryManager.library, {
   esma_show_closed: function () {
     window.esmaPage.closed();
   },
+  esma_show_failure: function () {
+    window.esmaPage.fail(window.esmaPage.lastError() || 'the app stopped');
+  },
   // Browsers start sound only after a gesture: SDL's audio context resumes on the first tap or key.
   esma_audio_unlock__deps: ['$autoResumeAudioContext', '$dynCall'],
   esma_audio_unlock: function () {},

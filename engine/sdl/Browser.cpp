@@ -11,6 +11,7 @@ void esma_keep_awake(int on);
 int esma_storage_refused();
 void esma_keep_store();
 void esma_show_closed();
+void esma_show_failure();
 }
 
 namespace esma::browser {
@@ -21,6 +22,7 @@ void keepAwake(bool on) { esma_keep_awake(on ? 1 : 0); }
 const char* storeFolder() { return esma_storage_refused() ? "" : "/store"; }
 void keepStore() { esma_keep_store(); }
 void showClosed() { esma_show_closed(); }
+void showFailure() { esma_show_failure(); }
 
 }  // namespace esma::browser
 
@@ -34,6 +36,7 @@ void keepAwake(bool) {}
 const char* storeFolder() { return ""; }
 void keepStore() {}
 void showClosed() {}
+void showFailure() {}
 
 }  // namespace esma::browser
 

@@ -23,4 +23,7 @@ void keepStore();
 // The plain page with one button that starts the app again.
 void showClosed();
 
+// The error page, naming the last thing the app said went wrong: the app could not start.
+void showFailure();
+
 }  // namespace esma::browser

@@ -5,7 +5,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync, spawn } from 'node:child_process';
-import { mkdtempSync, rmSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -232,5 +232,21 @@ test('the slideshow keeps the screen on through the Screen Wake Lock, and lets i
   await new Promise((r) => setTimeout(r, 500));
   await tap(page, designCentre('Petek', 'Slayt'));
   await page.waitForFunction(() => window.wakeLog.includes('release'), { timeout: 5000 });
+  await context.close();
+});
+
+test('a damaged data file shows the page that says what failed', async () => {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  const whole = readFileSync(join(site, 'esma.data'));
+  await page.setRequestInterception(true);
+  page.on('request', (r) => (r.url().endsWith('esma.data')
+    ? r.respond({ status: 200, contentType: 'application/octet-stream', body: Buffer.alloc(whole.length, 7) })
+    : r.continue()));
+  await page.setViewport(phone);
+  await page.goto(address, { waitUntil: 'load' });
+  await page.waitForSelector('#error:not([hidden])', { timeout: 20000 });
+  const said = await page.$eval('#error-text', (e) => e.textContent);
+  assert.match(said, /:\s*\S/, said);
   await context.close();
 });
