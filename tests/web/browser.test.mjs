@@ -115,19 +115,32 @@ test('the board plays a Name: its picture and its sound', async () => {
   await page.close();
 });
 
-test('the canvas fills a phone-sized viewport, 9:16, without clipping', async () => {
-  const page = await browser.newPage();
-  const events = await open(page);
-  await screenShown(events, 'AnaMenuTurkce');
+// The canvas as laid out against the viewport: inside it, touching two opposite sides, 9:16,
+// and drawn at the device pixel ratio.
+async function expectFitted(page) {
+  await page.waitForFunction(() => {
+    const c = document.querySelector('canvas'), r = c.getBoundingClientRect();
+    return Math.abs(c.width - r.width * devicePixelRatio) < 2;
+  }, { timeout: 5000 });
   const fit = await page.evaluate(() => {
     const c = document.querySelector('canvas'), r = c.getBoundingClientRect();
     return { left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: c.width, height: c.height,
              vw: innerWidth, vh: innerHeight, ratio: devicePixelRatio };
   });
-  assert.ok(fit.left >= 0 && fit.top >= 0 && fit.right <= fit.vw + 0.5 && fit.bottom <= fit.vh + 0.5, JSON.stringify(fit));
-  assert.ok(Math.abs(fit.right - fit.left - fit.vw) <= 1 || Math.abs(fit.bottom - fit.top - fit.vh) <= 1, 'fills one side');
-  assert.ok(Math.abs((fit.right - fit.left) / (fit.bottom - fit.top) - 9 / 16) < 0.01, '9:16');
-  assert.ok(fit.width >= (fit.right - fit.left) * fit.ratio - 2, 'drawn at the device pixel ratio');
+  const w = fit.right - fit.left, h = fit.bottom - fit.top, shown = JSON.stringify(fit);
+  assert.ok(fit.left >= -0.5 && fit.top >= -0.5 && fit.right <= fit.vw + 0.5 && fit.bottom <= fit.vh + 0.5, shown);
+  assert.ok(Math.abs(w - fit.vw) <= 1 || Math.abs(h - fit.vh) <= 1, 'fills one side: ' + shown);
+  assert.ok(Math.abs(w / h - 9 / 16) < 0.01, '9:16: ' + shown);
+  assert.ok(Math.abs(fit.width - w * fit.ratio) < 2, 'drawn at the device pixel ratio: ' + shown);
+}
+
+test('the canvas fills a phone-sized viewport, 9:16, without clipping, and refits when turned', async () => {
+  const page = await browser.newPage();
+  const events = await open(page, '&screen=Sayac');
+  await screenShown(events, 'Sayac');
+  await expectFitted(page);
+  await page.setViewport({ ...phone, width: phone.height, height: phone.width });
+  await expectFitted(page);
   await page.close();
 });
 
