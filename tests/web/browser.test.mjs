@@ -118,10 +118,11 @@ test('the board plays a Name: its picture and its sound', async () => {
 // The canvas as laid out against the viewport: inside it, touching two opposite sides, 9:16,
 // and drawn at the device pixel ratio.
 async function expectFitted(page) {
+  // A turn reaches the page as a resize event, and the canvas follows it a frame later.
   await page.waitForFunction(() => {
     const c = document.querySelector('canvas'), r = c.getBoundingClientRect();
-    return Math.abs(c.width - r.width * devicePixelRatio) < 2;
-  }, { timeout: 5000 });
+    return Math.abs(c.width - r.width * devicePixelRatio) < 2 && r.bottom <= innerHeight + 0.5 && r.right <= innerWidth + 0.5;
+  }, { timeout: 5000 }).catch(() => {});
   const fit = await page.evaluate(() => {
     const c = document.querySelector('canvas'), r = c.getBoundingClientRect();
     return { left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: c.width, height: c.height,
