@@ -73,6 +73,8 @@ bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
                 error = "--fps takes a number of frames per second from 1 to 10000";
                 return false;
             }
+        } else if (a == "--version") {
+            o.version = true;
         } else if (a == "--help" || a == "-h") {
             error = "";
             return false;

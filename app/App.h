@@ -17,7 +17,7 @@
 namespace esma {
 
 struct Options {
-    bool headless = false, debug = false;
+    bool headless = false, debug = false, version = false;
     std::string script, trace, dataDir, screen = "Baslangic";
     double fps = 60;
 };

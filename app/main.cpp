@@ -13,7 +13,8 @@
 
 namespace {
 const char* kUsage =
-    "usage: esma [--headless] [--script FILE|-] [--trace FILE|-] [--data-dir DIR] [--fps N] [--screen NAME] [--debug]\n";
+    "usage: esma [--headless] [--script FILE|-] [--trace FILE|-] [--data-dir DIR] [--fps N] [--screen NAME] [--debug]\n"
+    "       esma --help | --version\n";
 }
 
 int main(int argc, char** argv) {
@@ -26,10 +27,15 @@ int main(int argc, char** argv) {
 #endif
     esma::Options options;
     std::string error;
+    // Help and the version need no display, no store and no assets.
     if (!esma::parseOptions(argc, argv, options, error)) {
         if (!error.empty()) std::cerr << "esma: " << error << "\n";
-        std::cerr << kUsage;
+        (error.empty() ? std::cout : std::cerr) << kUsage;
         return error.empty() ? 0 : 2;
+    }
+    if (options.version) {
+        std::cout << "esma " << ESMA_VERSION << "\n";
+        return 0;
     }
     if (SDL_Init(0) != 0) {
         std::cerr << "esma: " << SDL_GetError() << "\n";

@@ -22,6 +22,7 @@ add_executable(esma app/main.cpp)
 add_dependencies(esma web_data)
 target_link_libraries(esma PRIVATE app)
 target_compile_options(esma PRIVATE ${ESMA_WARNINGS})
+target_compile_definitions(esma PRIVATE ESMA_VERSION="${PROJECT_VERSION}")
 set_target_properties(esma PROPERTIES SUFFIX ".js" LINK_DEPENDS
   "${CMAKE_SOURCE_DIR}/web/page.js;${CMAKE_SOURCE_DIR}/web/pre.js;${ESMA_DATA_STAMP}")
 target_link_options(esma PRIVATE

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <iostream>
 #include <set>
 #include <utility>
@@ -27,8 +28,21 @@ SDL_Window* openWindow() {
     SDL_GetDisplayUsableBounds(0, &usable);
     int h = std::min(int(usable.h * 0.92), 1920), w = h * 9 / 16;
     browser::fitCanvas(w, h);  // in the page: the viewport decides
-    return SDL_CreateWindow("Esma", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window = SDL_CreateWindow("Esma", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window) SDL_SetWindowMinimumSize(window, 270, 480);  // a quarter of the design: still legible
+    return window;
+}
+
+// The app's star, the picture named "ikon", where the desktop shows a window's icon.
+void setIcon(SDL_Window* window, Resources& resources) {
+    bool reduced = false;
+    std::optional<PixelImage> px = resources.pixelsToDraw(resources.picture("ikon"), 0, reduced);
+    if (!window || !px) return;
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(px->rgba.data(), px->width, px->height, 32, px->width * 4,
+                                                           SDL_PIXELFORMAT_ABGR8888);
+    if (icon) SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
 }
 
 Key keyOf(SDL_Keycode key) {
@@ -257,6 +271,7 @@ int runWindow(Engine& engine, SdlPlatform& platform, const std::vector<std::stri
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_Window* window = openWindow();
+    setIcon(window, engine.resources());
     SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC) : nullptr;
     if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
