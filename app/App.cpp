@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -87,7 +89,29 @@ bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
     return true;
 }
 
-std::vector<std::string> assetRoots() { return {ESMA_ASSETS, ESMA_GENERATED_ASSETS}; }
+namespace {
+
+// An installed app's data: share/esma beside the bin folder its binary is in.
+std::string installedData() {
+    char* base = SDL_GetBasePath();
+    if (!base) return "";
+    std::string dir = std::string(base) + "../share/esma";
+    SDL_free(base);
+    std::error_code failed;
+    return std::filesystem::is_directory(dir + "/Assets/Screens", failed) ? dir : "";
+}
+
+}  // namespace
+
+// $ESMA_DATA_DIR; else as installed, beside the binary; else the tree the binary was built in.
+DataFolders dataFolders() {
+    const char* chosen = std::getenv("ESMA_DATA_DIR");
+    std::string dir = chosen && *chosen ? chosen : installedData();
+    if (dir.empty()) return {ESMA_ASSETS, {ESMA_ASSETS, ESMA_GENERATED_ASSETS}};
+    return {dir, {dir + "/Assets", dir + "/Generated"}};
+}
+
+std::vector<std::string> assetRoots() { return dataFolders().roots; }
 
 std::vector<std::string> fontDirectories() { return SdlCanvas::fontPath(ESMA_FONT_DIRS); }
 
@@ -159,6 +183,10 @@ int App::begin() {
             return 2;
         }
         engine_->trace().setOutput(trace_);
+    }
+    if (engine_->resources().screenNames().empty()) {
+        std::cerr << "esma: no screen designs in " << dataFolders().where << " (Assets/Screens); set ESMA_DATA_DIR to the folder that holds them\n";
+        return 1;
     }
     noticeStore();
     try {

@@ -25,6 +25,12 @@ struct Options {
 // Exit status 2 and a message on a bad command line.
 bool parseOptions(int argc, char** argv, Options& options, std::string& error);
 
+// Where the app's designs, pictures and sounds are, and where that was decided.
+struct DataFolders {
+    std::string where;               // the folder named to the user
+    std::vector<std::string> roots;  // searched in order
+};
+DataFolders dataFolders();
 std::vector<std::string> assetRoots();
 std::vector<std::string> fontDirectories();
 

@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
         return error.empty() ? 0 : 2;
     }
     if (options.version) {
-        std::cout << "esma " << ESMA_VERSION << "\n";
+        std::cout << "esma " << ESMA_VERSION << "\ndata: " << esma::dataFolders().where << "\n";
         return 0;
     }
     if (SDL_Init(0) != 0) {

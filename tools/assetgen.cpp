@@ -435,8 +435,8 @@ int main(int argc, char** argv) {
             for (unsigned d = 1; d < drawers; ++d) made += makers[d]->made();
             Maker& m = *makers[0];
             m.question();
-            m.icon("ikon", 512);
-            m.icon("ikon_192", 192);
+            m.icon("ikon", 512);  // the window's; then the sizes of the desktop's and the page's icons
+            for (int size : {48, 64, 128, 192, 256}) m.icon("ikon_" + std::to_string(size), size);
             m.bead("Boslacivert1", 512, kMid);
             m.bead("tane", 256, kMid);
             m.formula("Subhanallah", "سُبْحَانَ اللَّه", "Sübhânallah");
