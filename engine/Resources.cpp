@@ -1,6 +1,7 @@
 #include "engine/Resources.h"
 
 #include <cctype>
+#include <sstream>
 
 namespace esma {
 
@@ -30,8 +31,14 @@ void Resources::scan(const std::string& root) {
         if (auto it = pictures_.exact.find(stem(f));
             it != pictures_.exact.end() && it->second->path == root + "/Resources/Pictures/" + f)  // its own copy only
             it->second->half = root + "/Resources/Pictures/Half/" + f;
+    const std::string sounds = root + "/Resources/Sounds/";
     for (const char* kind : {".wav", ".ogg"})  // the browser build's sounds are Ogg Vorbis
-        for (const auto& f : files_.list(root + "/Resources/Sounds", kind)) sounds_.add(stem(f), root + "/Resources/Sounds/" + f);
+        for (const auto& f : files_.list(root + "/Resources/Sounds", kind)) sounds_.add(stem(f), sounds + f);
+    // Sounds still on their way (the browser fetches them after the first screen) are known by
+    // name from the start, and play once they are there.
+    std::istringstream arriving(files_.readText(sounds + ".arriving").value_or(""));
+    for (std::string f; std::getline(arriving, f);)
+        if (isSafeName(f) && !sounds_.exact.count(stem(f))) sounds_.add(stem(f), sounds + f);
     for (const auto& f : files_.list(root + "/Screens", ".json")) screens_[stem(f)] = root + "/Screens/" + f;
     for (const auto& f : files_.list(root + "/Screens/Layouts", ".json")) layouts_[stem(f)] = root + "/Screens/Layouts/" + f;
 }

@@ -18,6 +18,17 @@ add_custom_command(OUTPUT ${ESMA_DATA_STAMP}
   VERBATIM)
 add_custom_target(web_data DEPENDS ${ESMA_DATA_STAMP})
 
+# The sounds: a package of their own, fetched once the first screen shows.
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/esma-sounds.data ${CMAKE_BINARY_DIR}/esma-sounds.js
+  COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs
+          python3 ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py esma-sounds.data
+          --preload ${ESMA_DATA}/Late/Generated@/Generated --js-output=esma-sounds.js
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+  DEPENDS ${ESMA_DATA_STAMP}
+  COMMENT "Packing the sounds"
+  VERBATIM)
+add_custom_target(web_sounds DEPENDS ${CMAKE_BINARY_DIR}/esma-sounds.data)
+
 add_executable(esma app/main.cpp)
 add_dependencies(esma web_data)
 target_link_libraries(esma PRIVATE app)
@@ -36,12 +47,12 @@ target_link_options(esma PRIVATE
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/names/Arabic.tsv@/Names/Arabic.tsv")
 
 # The site: the page's own files, the build's output, and a service worker that names them.
-set(ESMA_SITE_STAMP ${CMAKE_BINARY_DIR}/site/.assembled)
+set(ESMA_SITE_STAMP ${CMAKE_BINARY_DIR}/site.assembled)
 add_custom_command(OUTPUT ${ESMA_SITE_STAMP}
   COMMAND ${CMAKE_SOURCE_DIR}/web/assemble ${CMAKE_BINARY_DIR} ${CMAKE_BINARY_DIR}/site
           ${ESMA_NATIVE_BUILD}/Assets/Resources/Pictures
   COMMAND ${CMAKE_COMMAND} -E touch ${ESMA_SITE_STAMP}
-  DEPENDS esma ${CMAKE_SOURCE_DIR}/web/assemble ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/sw.js
+  DEPENDS esma web_sounds ${CMAKE_BINARY_DIR}/esma-sounds.data ${CMAKE_SOURCE_DIR}/web/assemble ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/sw.js
           ${CMAKE_SOURCE_DIR}/web/manifest.webmanifest
   COMMENT "Assembling the site"
   VERBATIM)

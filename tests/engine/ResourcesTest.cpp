@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "engine/Harness.h"
 
@@ -46,6 +47,21 @@ TEST(Resources, AMissingPictureIsAnEmptyHandleThatKeepsItsName) {
     EXPECT_FALSE(p);
     EXPECT_EQ(p.name, "Yok");
     EXPECT_EQ(h.resources().pixels(p), nullptr);
+}
+
+// The browser fetches its sounds after the first screen: those its folder's .arriving names are
+// known from the start, under the path they will have.
+TEST(Resources, SoundsOnTheirWayAreKnownByName) {
+    test::FixtureRoot root;
+    root.sound("Here");
+    std::ofstream(root.path() + "/Resources/Sounds/.arriving") << "Coming.ogg\nHere.wav\n../Outside.ogg\n";
+    test::Harness h(test::Fixture{{root.path()}, {}});
+    Sound coming = h.resources().sound("Coming");
+    ASSERT_TRUE(coming);
+    EXPECT_EQ(coming.file->path, root.path() + "/Resources/Sounds/Coming.ogg");
+    EXPECT_EQ(h.resources().sound("Here").file->path, root.path() + "/Resources/Sounds/Here.wav");
+    EXPECT_FALSE(h.resources().sound("../Outside"));
+    EXPECT_FALSE(h.resources().sound("Outside"));
 }
 
 // A picture drawn small is read from its half-size copy; a larger draw, a draw of no known

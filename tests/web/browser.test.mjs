@@ -112,6 +112,9 @@ test('the board plays a Name: its picture and its sound', async () => {
     await new Promise((r) => setTimeout(r, 100));
   assert.ok(events.some((e) => e.event === 'picture' && /^12-/.test(e.name)), 'the picture of Name 12');
   assert.ok(events.some((e) => e.event === 'sound' && /^12-.*_ses$/.test(e.name)), 'its sound');
+  // The sounds come in their own package once the first screen is up.
+  await page.waitForFunction(() => FS.analyzePath('/Generated/Resources/Sounds/12-El-Halik_ses.ogg').exists,
+                             { timeout: 10000 });
   await page.close();
 });
 
