@@ -24,13 +24,18 @@ const settings::HintKeys* hintScreen(const std::string& name) {
 // stored language has changed since.
 void BalonRengi::byLanguage() {
     const std::int64_t lang = settings::get(host().store(), settings::kLang);
-    if (lang == lookedFor_) return;
+    const bool touch = host().touchScreen();
+    if (lang == lookedFor_ && touch == lookedForTouch_) return;
     lookedFor_ = lang;
+    lookedForTouch_ = touch;
     Object* hints[] = {ikiparmakTR, ikiparmakEN, ikiparmakAR, ikiparmakAL};
     for (const Language& l : kLanguages)
         if (lang == l.code) {
             baloncuk = host().findAllWithTag(l.hintTag);
             ikiparmak = hints[l.code - 1];
+            // Without a touch screen the hint tells a mouse user what to do instead; the designs
+            // hold the touch one.
+            if (ikiparmak && !touch) host().setPicture(ikiparmak, host().loadPicture(l.rightButton));
             selected_ = true;
         }
 }

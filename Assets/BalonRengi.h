@@ -32,6 +32,7 @@ private:
 
     bool selected_ = false;  // a language has picked the bubbles and the hint
     std::int64_t lookedFor_ = -1;  // the language the bubbles were last looked up for
+    bool lookedForTouch_ = true;   // and whether there was a touch screen
 };
 
 }  // namespace esma

@@ -12,6 +12,7 @@ struct Language {
     const char* id;            // the field of a text in this language (DilMetni.tr …)
     const char* hintTag;       // the tag of its help bubbles
     const char* twoFingers;    // the picture of its two-finger hint
+    const char* rightButton;   // the same hint for a mouse: hold the right button
     const char* pageButton;    // its button on the language page, and that button's tag
     const char* pageTag;
     const char* mainMenu;      // its screens
@@ -25,10 +26,10 @@ struct Language {
 
 // clang-format off
 inline constexpr Language kLanguages[] = {
-    {.code = 1, .id = "tr", .hintTag = "TR", .twoFingers = "ikiparmak_tr", .pageButton = "Turkce", .pageTag = "TrRes", .mainMenu = "AnaMenuTurkce", .memorizing = "EzberlemeModulleriTurkce", .tests = "TestSecenekleriTurkce", .introduction = "TurkceTanitimSahnesi", .selectPicture = "sec_turkce", .prayerPicture = "namaztesbihi_dis_turkce", .rightToLeft = false},
-    {.code = 2, .id = "en", .hintTag = "EN", .twoFingers = "ikiparmak_en", .pageButton = "Ingilizce", .pageTag = "EnRes", .mainMenu = "AnaMenuIngilizce", .memorizing = "EzberlemeModulleriIngilizce", .tests = "TestSecenekleriIngilizce", .introduction = "IngilizceTanitimSahnesi", .selectPicture = "sec_ingilizce", .prayerPicture = "namaztesbihi_dis_ingilizce", .rightToLeft = false},
-    {.code = 3, .id = "ar", .hintTag = "AR", .twoFingers = "ikiparmak_ar", .pageButton = "Arapca", .pageTag = "ArRes", .mainMenu = "AnaMenuArapca", .memorizing = "EzberlemeModulleriArapca", .tests = "TestSecenekleriArapca", .introduction = "ArapcaTanitimSahnesi", .selectPicture = "sec_arapca", .prayerPicture = "namaztesbihi_dis_arapca", .rightToLeft = true},
-    {.code = 4, .id = "de", .hintTag = "AL", .twoFingers = "ikiparmak_de", .pageButton = "Almanca", .pageTag = "DeRes", .mainMenu = "AnaMenuAlmanca", .memorizing = "EzberlemeModulleriAlmanca", .tests = "TestSecenekleriAlmanca", .introduction = "AlmancaTanitimSahnesi", .selectPicture = "sec_almanca", .prayerPicture = "namaztesbihi_dis_almanca", .rightToLeft = false},
+    {.code = 1, .id = "tr", .hintTag = "TR", .twoFingers = "ikiparmak_tr", .rightButton = "sagtus_tr", .pageButton = "Turkce", .pageTag = "TrRes", .mainMenu = "AnaMenuTurkce", .memorizing = "EzberlemeModulleriTurkce", .tests = "TestSecenekleriTurkce", .introduction = "TurkceTanitimSahnesi", .selectPicture = "sec_turkce", .prayerPicture = "namaztesbihi_dis_turkce", .rightToLeft = false},
+    {.code = 2, .id = "en", .hintTag = "EN", .twoFingers = "ikiparmak_en", .rightButton = "sagtus_en", .pageButton = "Ingilizce", .pageTag = "EnRes", .mainMenu = "AnaMenuIngilizce", .memorizing = "EzberlemeModulleriIngilizce", .tests = "TestSecenekleriIngilizce", .introduction = "IngilizceTanitimSahnesi", .selectPicture = "sec_ingilizce", .prayerPicture = "namaztesbihi_dis_ingilizce", .rightToLeft = false},
+    {.code = 3, .id = "ar", .hintTag = "AR", .twoFingers = "ikiparmak_ar", .rightButton = "sagtus_ar", .pageButton = "Arapca", .pageTag = "ArRes", .mainMenu = "AnaMenuArapca", .memorizing = "EzberlemeModulleriArapca", .tests = "TestSecenekleriArapca", .introduction = "ArapcaTanitimSahnesi", .selectPicture = "sec_arapca", .prayerPicture = "namaztesbihi_dis_arapca", .rightToLeft = true},
+    {.code = 4, .id = "de", .hintTag = "AL", .twoFingers = "ikiparmak_de", .rightButton = "sagtus_de", .pageButton = "Almanca", .pageTag = "DeRes", .mainMenu = "AnaMenuAlmanca", .memorizing = "EzberlemeModulleriAlmanca", .tests = "TestSecenekleriAlmanca", .introduction = "AlmancaTanitimSahnesi", .selectPicture = "sec_almanca", .prayerPicture = "namaztesbihi_dis_almanca", .rightToLeft = false},
 };
 // clang-format on
 

@@ -27,6 +27,10 @@ public:
     virtual void playSound(const Sound&) {}
     virtual void vibrate() {}
     virtual void setScreenSleep(bool /*never*/) {}
+
+    // Whether the user can touch the screen; without one, two fingers are the right mouse
+    // button, and the hints say so. The window finds out once it is open.
+    bool touchScreen = true;
 };
 
 class Engine {
@@ -68,6 +72,7 @@ public:
     void requestScreen(const std::string& name) { pending_ = name; }
     void quit();
     void vibrate();
+    bool touchScreen() const { return platform_.touchScreen; }
     void setScreenSleep(bool never);
     void log(const std::string& line);
     void diagnose(const std::string& line);  // engine-side notes: stderr with --debug only

@@ -92,6 +92,7 @@ bool ScreenHost::pointerReleased() const { return engine_.input().released(); }
 Vec2 ScreenHost::pointerPosition() const { return engine_.input().pointer(); }
 float ScreenHost::mouseY() const { return engine_.input().mouseY(); }
 int ScreenHost::touchCount() const { return engine_.input().touches(); }
+bool ScreenHost::touchScreen() const { return engine_.touchScreen(); }
 bool ScreenHost::keyDown(Key key) const { return engine_.input().keyDown(key); }
 bool ScreenHost::backPressed() const { return keyDown(Key::Back); }
 Object* ScreenHost::lastSelected() const { return engine_.lastSelected(); }

@@ -65,6 +65,7 @@ public:
     Vec2 pointerPosition() const;
     float mouseY() const;  // vertical motion since the last frame, design pixels ÷ 10, up positive
     int touchCount() const;
+    bool touchScreen() const;  // false on a desktop without one: the right button is two fingers
     bool keyDown(Key key) const;
     bool backPressed() const;
     Object* lastSelected() const;

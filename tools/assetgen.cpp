@@ -463,6 +463,10 @@ int main(int argc, char** argv) {
             m.twoFingers("ikiparmak_en", {"Touch with two fingers", "to see the hints again"}, false);
             m.twoFingers("ikiparmak_ar", {"المس الشاشة بإصبعين", "لترى التلميحات من جديد"}, true);
             m.twoFingers("ikiparmak_de", {"Mit zwei Fingern tippen,", "um die Hinweise zu sehen"}, false);
+            m.twoFingers("sagtus_tr", {"İpuçları için farenin", "sağ tuşunu basılı tutun"}, false);
+            m.twoFingers("sagtus_en", {"Hold the right mouse button", "to see the hints again"}, false);
+            m.twoFingers("sagtus_ar", {"اضغط مطوّلًا على زر الفأرة الأيمن", "لترى التلميحات من جديد"}, true);
+            m.twoFingers("sagtus_de", {"Rechte Maustaste gedrückt halten,", "um die Hinweise zu sehen"}, false);
             // Help bubbles in three proportions, so that none is stretched far out of shape.
             m.plain("balon", 520, 160, kCream, kGold, 36);
             m.plain("balon_kare", 400, 240, kCream, kGold, 36);

@@ -268,6 +268,7 @@ int runWindow(Engine& engine, SdlPlatform& platform, const std::vector<std::stri
         std::cerr << "esma: cannot open a window: " << SDL_GetError() << "\n";
         return 1;
     }
+    platform.touchScreen = SDL_GetNumTouchDevices() > 0;
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_Window* window = openWindow();

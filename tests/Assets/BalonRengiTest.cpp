@@ -41,5 +41,25 @@ TEST(BalonRengi, OnAnotherScreenFingersShowAndPressesHideButNothingIsWrittenOrHi
         EXPECT_EQ(h.store().getInt(key), 0) << key;
 }
 
+// A desktop without a touch screen is told to hold the right button, in its language; a touch
+// screen keeps the designed hint.
+TEST(BalonRengi, WithoutATouchScreenTheHintSpeaksOfTheMouse) {
+    struct Case {
+        int lang;
+        bool touch;
+        const char* picture;
+    } cases[] = {{1, false, "sagtus_tr"}, {2, false, "sagtus_en"}, {3, false, "sagtus_ar"}, {4, false, "sagtus_de"},
+                 {1, true, "ikiparmak_tr"}};
+    for (const Case& c : cases) {
+        test::Harness h;
+        h.wiring().platform().touchScreen = c.touch;
+        h.store().setInt("Lang", c.lang);
+        h.open("Petek");
+        h.frames();
+        const char* hints[] = {"IkiparmakTR", "IkiparmakEN", "IkiparmakAR", "IkiparmakAL"};
+        EXPECT_EQ(h.engine().host().picture(h.find(hints[c.lang - 1])).name, c.picture) << c.lang << " " << c.touch;
+    }
+}
+
 }  // namespace
 }  // namespace esma
