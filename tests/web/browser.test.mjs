@@ -79,6 +79,12 @@ function designCentre(screen, object) {
   return { x, y: kDesign.height - y };
 }
 
+// The store's writes have reached IndexedDB: the sync each write starts has ended. (A tab closed
+// while one runs loses that write; the test does not close it so soon.)
+async function storeWritten(page) {
+  await page.waitForFunction(() => !Module.storeSyncing && !Module.storeDirty, { timeout: 10000 });
+}
+
 async function tap(page, point) {
   const box = await (await page.$('canvas')).boundingBox();
   await page.touchscreen.tap(box.x + (point.x * box.width) / kDesign.width, box.y + (point.y * box.height) / kDesign.height);
@@ -91,6 +97,7 @@ test('the first launch reaches the language page, and a tap on a language its in
   await tap(page, designCentre('ilkdilsayfasi', 'Turkce'));
   await screenShown(events, 'TurkceTanitimSahnesi');
   assert.ok(events.some((e) => e.event === 'store' && e.key === 'Lang' && e.value === 1), 'the language is stored');
+  await storeWritten(page);
   await page.close();
 });
 
