@@ -40,6 +40,16 @@ std::string defaultStoreFolder() {
 #endif
 }
 
+// An installed app's data: share/esma beside the bin folder its binary is in.
+std::string installedData() {
+    char* base = SDL_GetBasePath();
+    if (!base) return "";
+    std::string dir = std::string(base) + "../share/esma";
+    SDL_free(base);
+    std::error_code failed;
+    return std::filesystem::is_directory(dir + "/Assets/Screens", failed) ? dir : "";
+}
+
 }  // namespace
 
 bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
@@ -88,20 +98,6 @@ bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
     if (o.dataDir.empty()) o.dataDir = defaultStoreFolder();
     return true;
 }
-
-namespace {
-
-// An installed app's data: share/esma beside the bin folder its binary is in.
-std::string installedData() {
-    char* base = SDL_GetBasePath();
-    if (!base) return "";
-    std::string dir = std::string(base) + "../share/esma";
-    SDL_free(base);
-    std::error_code failed;
-    return std::filesystem::is_directory(dir + "/Assets/Screens", failed) ? dir : "";
-}
-
-}  // namespace
 
 // $ESMA_DATA_DIR; else as installed, beside the binary; else the tree the binary was built in.
 DataFolders dataFolders() {

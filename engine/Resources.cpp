@@ -26,12 +26,12 @@ Resources::Resources(ResourceFiles& files, std::vector<std::string> roots) : fil
 }
 
 void Resources::scan(const std::string& root) {
-    for (const auto& f : files_.list(root + "/Resources/Pictures", ".png")) pictures_.add(stem(f), root + "/Resources/Pictures/" + f);
-    for (const auto& f : files_.list(root + "/Resources/Pictures/Half", ".png"))
-        if (auto it = pictures_.exact.find(stem(f));
-            it != pictures_.exact.end() && it->second->path == root + "/Resources/Pictures/" + f)  // its own copy only
-            it->second->half = root + "/Resources/Pictures/Half/" + f;
-    const std::string sounds = root + "/Resources/Sounds/";
+    const std::string pictures = root + "/Resources/Pictures", sounds = root + "/Resources/Sounds/";
+    for (const auto& f : files_.list(pictures, ".png")) pictures_.add(stem(f), pictures + "/" + f);
+    // A half-size copy belongs to its own root's picture, never to another root's.
+    for (const auto& f : files_.list(pictures + "/Half", ".png"))
+        if (auto it = pictures_.exact.find(stem(f)); it != pictures_.exact.end() && it->second->path == pictures + "/" + f)
+            it->second->half = pictures + "/Half/" + f;
     for (const char* kind : {".wav", ".ogg"})  // the browser build's sounds are Ogg Vorbis
         for (const auto& f : files_.list(root + "/Resources/Sounds", kind)) sounds_.add(stem(f), sounds + f);
     // Sounds still on their way (the browser fetches them after the first screen) are known by

@@ -42,6 +42,16 @@ after(async () => {
   if (profile) rmSync(profile, { recursive: true, force: true });
 });
 
+// A page in a profile of its own (no store, no cached build, no service worker), closed after.
+async function inFreshProfile(use) {
+  const context = await browser.createBrowserContext();
+  try {
+    await use(await context.newPage());
+  } finally {
+    await context.close();
+  }
+}
+
 // A page with the app's trace collected as it comes.
 async function open(page, query = '') {
   const events = [];
@@ -185,92 +195,86 @@ test('the Back key on a main menu shows the closed page, whose button starts the
 // Headless Chromium lets this page's audio run before any gesture, even when told to require
 // one, so only the second half is shown here: after the first tap the sound is running.
 test('sound runs once the first tap has come', async () => {
-  const context = await browser.createBrowserContext();
-  const page = await context.newPage();
-  const events = await open(page);
-  await screenShown(events, 'GirisSahnesi');
-  const state = () => page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
-  assert.notEqual(await state(), 'none', 'the sound device is open');
-  await tap(page, { x: 540, y: 960 });
-  await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running', { timeout: 5000 });
-  await context.close();
+  await inFreshProfile(async (page) => {
+    const events = await open(page);
+    await screenShown(events, 'GirisSahnesi');
+    const state = () => page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
+    assert.notEqual(await state(), 'none', 'the sound device is open');
+    await tap(page, { x: 540, y: 960 });
+    await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running', { timeout: 5000 });
+  });
 });
 
 test('a data file that cannot be fetched shows a page that names it', async () => {
-  const context = await browser.createBrowserContext();
-  const page = await context.newPage();
-  await page.setRequestInterception(true);
-  page.on('request', (r) => (r.url().endsWith('esma.data') ? r.abort() : r.continue()));
-  await page.setViewport(phone);
-  await page.goto(address, { waitUntil: 'load' });
-  await page.waitForSelector('#error:not([hidden])', { timeout: 20000 });
-  assert.match(await page.$eval('#error-text', (e) => e.textContent), /esma\.data/);
-  await context.close();
+  await inFreshProfile(async (page) => {
+    await page.setRequestInterception(true);
+    page.on('request', (r) => (r.url().endsWith('esma.data') ? r.abort() : r.continue()));
+    await page.setViewport(phone);
+    await page.goto(address, { waitUntil: 'load' });
+    await page.waitForSelector('#error:not([hidden])', { timeout: 20000 });
+    assert.match(await page.$eval('#error-text', (e) => e.textContent), /esma\.data/);
+  });
 });
 
 test('a browser that refuses storage gets the app all the same, on a store in memory', async () => {
-  const context = await browser.createBrowserContext();
-  const page = await context.newPage();
-  await page.evaluateOnNewDocument(() => {
-    Object.defineProperty(window, 'indexedDB', { get() { throw new DOMException('refused', 'SecurityError'); } });
+  await inFreshProfile(async (page) => {
+    await page.evaluateOnNewDocument(() => {
+      Object.defineProperty(window, 'indexedDB', { get() { throw new DOMException('refused', 'SecurityError'); } });
+    });
+    const events = await open(page);
+    await screenShown(events, 'ilkdilsayfasi');
+    assert.equal(await page.evaluate(() => Module.storageRefused), true);
   });
-  const events = await open(page);
-  await screenShown(events, 'ilkdilsayfasi');
-  assert.equal(await page.evaluate(() => Module.storageRefused), true);
-  await context.close();
 });
 
 test('a store in IndexedDB that SQLite cannot read is set aside, and the app starts afresh', async () => {
-  const context = await browser.createBrowserContext();
-  const page = await context.newPage();
-  let events = await open(page);
-  await screenShown(events, 'ilkdilsayfasi');
-  await page.evaluate(() => new Promise((resolve, reject) => {
-    FS.writeFile('/store/settings.db', 'this is not a database');
-    for (const side of ['-wal', '-shm']) {
-      try { FS.unlink('/store/settings.db' + side); } catch (e) {}
-    }
-    FS.syncfs(false, (error) => (error ? reject(error) : resolve()));
-  }));
-  events.length = 0;
-  await page.reload({ waitUntil: 'load' });
-  await screenShown(events, 'ilkdilsayfasi');
-  const files = await page.evaluate(() => FS.readdir('/store'));
-  assert.ok(files.some((f) => f.startsWith('settings.db.unreadable-')), files.join(' '));
-  await context.close();
+  await inFreshProfile(async (page) => {
+    let events = await open(page);
+    await screenShown(events, 'ilkdilsayfasi');
+    await page.evaluate(() => new Promise((resolve, reject) => {
+      FS.writeFile('/store/settings.db', 'this is not a database');
+      for (const side of ['-wal', '-shm']) {
+        try { FS.unlink('/store/settings.db' + side); } catch (e) {}
+      }
+      FS.syncfs(false, (error) => (error ? reject(error) : resolve()));
+    }));
+    events.length = 0;
+    await page.reload({ waitUntil: 'load' });
+    await screenShown(events, 'ilkdilsayfasi');
+    const files = await page.evaluate(() => FS.readdir('/store'));
+    assert.ok(files.some((f) => f.startsWith('settings.db.unreadable-')), files.join(' '));
+  });
 });
 
 test('the slideshow keeps the screen on through the Screen Wake Lock, and lets it go when stopped', async () => {
-  const context = await browser.createBrowserContext();
-  const page = await context.newPage();
-  await page.evaluateOnNewDocument(() => {
-    window.wakeLog = [];
-    const lock = { released: false, addEventListener() {},
-                   release() { window.wakeLog.push('release'); return Promise.resolve(); } };
-    Object.defineProperty(navigator, 'wakeLock', { value: { request(kind) { window.wakeLog.push(kind); return Promise.resolve(lock); } } });
+  await inFreshProfile(async (page) => {
+    await page.evaluateOnNewDocument(() => {
+      window.wakeLog = [];
+      const lock = { released: false, addEventListener() {},
+                     release() { window.wakeLog.push('release'); return Promise.resolve(); } };
+      Object.defineProperty(navigator, 'wakeLock', { value: { request(kind) { window.wakeLog.push(kind); return Promise.resolve(lock); } } });
+    });
+    const events = await open(page, '&screen=Petek');
+    await screenShown(events, 'Petek');
+    await tap(page, designCentre('Petek', 'Slayt'));
+    await page.waitForFunction(() => window.wakeLog.includes('screen'), { timeout: 5000 });
+    await new Promise((r) => setTimeout(r, 500));
+    await tap(page, designCentre('Petek', 'Slayt'));
+    await page.waitForFunction(() => window.wakeLog.includes('release'), { timeout: 5000 });
   });
-  const events = await open(page, '&screen=Petek');
-  await screenShown(events, 'Petek');
-  await tap(page, designCentre('Petek', 'Slayt'));
-  await page.waitForFunction(() => window.wakeLog.includes('screen'), { timeout: 5000 });
-  await new Promise((r) => setTimeout(r, 500));
-  await tap(page, designCentre('Petek', 'Slayt'));
-  await page.waitForFunction(() => window.wakeLog.includes('release'), { timeout: 5000 });
-  await context.close();
 });
 
 test('a damaged data file shows the page that says what failed', async () => {
-  const context = await browser.createBrowserContext();
-  const page = await context.newPage();
-  const whole = readFileSync(join(site, 'esma.data'));
-  await page.setRequestInterception(true);
-  page.on('request', (r) => (r.url().endsWith('esma.data')
-    ? r.respond({ status: 200, contentType: 'application/octet-stream', body: Buffer.alloc(whole.length, 7) })
-    : r.continue()));
-  await page.setViewport(phone);
-  await page.goto(address, { waitUntil: 'load' });
-  await page.waitForSelector('#error:not([hidden])', { timeout: 20000 });
-  const said = await page.$eval('#error-text', (e) => e.textContent);
-  assert.match(said, /:\s*\S/, said);
-  await context.close();
+  await inFreshProfile(async (page) => {
+    const whole = readFileSync(join(site, 'esma.data'));
+    await page.setRequestInterception(true);
+    page.on('request', (r) => (r.url().endsWith('esma.data')
+      ? r.respond({ status: 200, contentType: 'application/octet-stream', body: Buffer.alloc(whole.length, 7) })
+      : r.continue()));
+    await page.setViewport(phone);
+    await page.goto(address, { waitUntil: 'load' });
+    await page.waitForSelector('#error:not([hidden])', { timeout: 20000 });
+    const said = await page.$eval('#error-text', (e) => e.textContent);
+    assert.match(said, /:\s*\S/, said);
+  });
 });
