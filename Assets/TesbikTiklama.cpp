@@ -216,6 +216,7 @@ void TesbikTiklama::slotsifirlama() {
 int TesbikTiklama::Aktifslotbilgisi() {
     constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
     SettingsStore& store = host().store();
+    WritesTogether together(store);  // a slot cleared and counted again is one record
     std::int64_t count = scoreAmount;
     if (const Slot* s = activeSlot(store)) {
         count = settings::get(store, s->count);

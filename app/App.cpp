@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -141,10 +144,8 @@ App::App(Options options) : options_(std::move(options)) {
     // Headless, the calendar moves with app time from the launch, so a script's days repeat.
     if (options_.now) engine_->setNow(*options_.now);
     else if (options_.headless) engine_->setNow(std::time(nullptr));
-    engine_->store().onWrite = [this](const std::string& key, bool kept) {
-        stampSlot(key);
-        noteWrite(kept);
-    };
+    engine_->store().onChange = [this](const std::string& key) { stampSlot(key); };
+    engine_->store().onWrite = [this](const std::string&, bool kept) { noteWrite(kept); };
     engine_->progress().onWrite = [this](bool kept) { noteWrite(kept); };
 }
 
@@ -160,15 +161,16 @@ ResourceFiles& App::resourceFiles() {
 
 // The settings first: they decide whether the file is ours; the progress shares it.
 Stores App::openStores() {
-    auto store = options_.dataDir.empty() ? Store::unkept("this browser", "it allows this page no storage", std::cerr)
-                                          : Store::open(options_.dataDir, std::cerr);
+    auto store = options_.dataDir.empty()    ? Store::unkept("this browser", "it allows this page no storage", std::cerr)
+                 : browser::storeHeldElsewhere() ? Store::heldElsewhere(options_.dataDir, "in another tab", std::cerr)
+                                                 : Store::open(options_.dataDir, std::cerr);
     StoreFile file = openStoreFile(std::move(store), std::cerr);
     store_ = file.settings.get();
     return {std::move(file.settings), std::move(file.progress)};
 }
 
 // A slot's content changed: its time, for a later import to tell which copy is newer. Written
-// beneath the trace, as part of the write just traced.
+// beneath the trace, in the same transaction as the write just made.
 void App::stampSlot(const std::string& key) {
     const settings::Slot* slot = settings::slotHolding(key);
     const std::int64_t now = engine_->now();
@@ -178,7 +180,8 @@ void App::stampSlot(const std::string& key) {
 // Said once on screen: how the store was found, then each time saving stops working.
 void App::noticeStore() {
     StoreNotice notice;
-    saving_ = store_->condition() == Store::Condition::Kept || store_->condition() == Store::Condition::SetAside;
+    const Store::Condition c = store_->condition();
+    saving_ = c == Store::Condition::Kept || c == Store::Condition::SetAside || c == Store::Condition::Rescued;
     if (noticeAtOpen(store_->condition(), notice))
         engine_->showNotice(noticeText(notice, settings::get(*store_, settings::kLang)), kNoticeSeconds);
 }
@@ -209,9 +212,10 @@ int App::run() {
 // The trace, the clock and the first screen; a status other than 0 ends the run.
 int App::begin() {
     if (!options_.trace.empty()) {
+        errno = 0;
         trace_ = options_.trace == "-" ? stdout : std::fopen(options_.trace.c_str(), "w");
         if (!trace_) {
-            std::cerr << "esma: cannot write the trace to " << options_.trace << "\n";
+            std::cerr << "esma: cannot write the trace to " << options_.trace << ": " << std::strerror(errno) << "\n";
             return 2;
         }
         engine_->trace().setOutput(trace_);
@@ -227,6 +231,13 @@ int App::begin() {
         std::cerr << "esma: " << e.what() << "\n";
         return 2;
     }
+    // The first screen is the trace's first line: where it cannot be written, nothing can.
+    if (!engine_->trace().failure().empty()) {
+        std::cerr << "esma: cannot write the trace to " << (options_.trace == "-" ? "standard output" : options_.trace)
+                  << ": " << engine_->trace().failure() << "\n";
+        return 2;
+    }
+    runner().setKeyNames(keyFromName);  // a script names keys as SDL does
     return 0;
 }
 
@@ -243,14 +254,35 @@ Runner& App::runner() {
 int App::runScript(std::istream& script) { return runner().run(script); }
 
 int App::headless() {
-    if (options_.script.empty()) {
-        runner().runUntilQuit();
-        return 0;
+    if (options_.script.empty()) return runner().runUntilQuit();
+    if (options_.script == "-") {
+        int status = runScript(std::cin);
+        // Standard input ends at a read error as at its end; the rest of the script never ran.
+        if (status == 0 && std::ferror(stdin)) {
+            std::cerr << "esma: cannot read the script from standard input\n";
+            return 2;
+        }
+        return status;
     }
-    if (options_.script == "-") return runScript(std::cin);
-    std::ifstream in(options_.script);
+    // A folder or a device reads as no lines or as lines without end, either of which would
+    // pass for a script that ran: a file, or a pipe, is what a script can be.
+    const std::string& path = options_.script;
+    std::error_code failed;
+    const std::filesystem::file_type type = std::filesystem::status(path, failed).type();
+    if (failed) {
+        std::cerr << "esma: cannot read the script " << path << ": " << failed.message() << "\n";
+        return 2;
+    }
+    if (type != std::filesystem::file_type::regular && type != std::filesystem::file_type::fifo) {
+        std::cerr << "esma: cannot read the script " << path << ": "
+                  << (type == std::filesystem::file_type::directory ? "it is a folder" : "it is not a regular file") << "\n";
+        return 2;
+    }
+    errno = 0;
+    std::ifstream in(path);
     if (!in) {
-        std::cerr << "esma: cannot read the script " << options_.script << "\n";
+        std::cerr << "esma: cannot read the script " << path << (errno ? std::string(": ") + std::strerror(errno) : "")
+                  << "\n";
         return 2;
     }
     return runScript(in);

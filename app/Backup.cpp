@@ -71,15 +71,15 @@ progress::NameRecord recordFrom(const json& j, const std::string& where) {
         if (!grade) throw Damaged{where + ".recent"};
         r.recent.push_back(*grade);
     }
-    r.first = whole(member(j, "first", where), where + ".first", 0, INT64_MAX);
-    r.last = whole(member(j, "last", where), where + ".last", 0, INT64_MAX);
+    r.first = whole(member(j, "first", where), where + ".first", 0, progress::kLatestTime);
+    r.last = whole(member(j, "last", where), where + ".last", 0, progress::kLatestTime);
     r.schedule.repetitions = int(whole(member(j, "repetitions", where), where + ".repetitions", 0, INT_MAX));
     r.schedule.interval = int(whole(member(j, "interval", where), where + ".interval", 0, INT_MAX));
     const json& ease = member(j, "ease", where);
     // Written in hundredths, as SM-2 changes it; read back to the nearest.
     if (!ease.is_number() || !(ease.get<double>() >= 1.3 - 1e-9 && ease.get<double>() <= 1e4)) throw Damaged{where + ".ease"};
     r.schedule.ease = int(std::lround(ease.get<double>() * 100));
-    r.due = whole(member(j, "due", where), where + ".due", 0, INT64_MAX);
+    r.due = whole(member(j, "due", where), where + ".due", 0, progress::kLatestTime);
     if (!progress::plausible(r)) throw Damaged{where};
     return r;
 }
@@ -99,7 +99,7 @@ Slot slotFrom(const json& j, const settings::Slot& keys, const std::string& wher
     s.caption = text(member(j, keys.caption.name, where), where + "." + keys.caption.name);
     s.target = whole(member(j, keys.target.name, where), where + "." + keys.target.name, 0, INT_MAX);
     s.count = whole(member(j, keys.count.name, where), where + "." + keys.count.name, 0, INT_MAX);
-    s.changed = whole(member(j, keys.changed.name, where), where + "." + keys.changed.name, 0, INT64_MAX);
+    s.changed = whole(member(j, keys.changed.name, where), where + "." + keys.changed.name, 0, progress::kLatestTime);
     return s;
 }
 
@@ -127,7 +127,7 @@ void readContent(const json& j, Backup& out) {
         if (!day) throw Damaged{"days." + it.key()};
         out.progress.days[*day] = int(whole(it.value(), "days." + it.key(), 1, INT_MAX));
     }
-    out.exported = j.contains("exported") ? whole(j.at("exported"), "exported", 0, INT64_MAX) : 0;
+    out.exported = j.contains("exported") ? whole(j.at("exported"), "exported", 0, progress::kLatestTime) : 0;
 }
 
 }  // namespace
@@ -169,6 +169,10 @@ bool read(const std::string& text, Backup& out, std::string& why) {
         else if (ours) why = "it is damaged: not JSON at byte " + std::to_string(e.byte);
         else why = "it is not an Esma backup";
         return false;
+    } catch (const json::exception&) {
+        // JSON, but not a number this app could have written (1e400, say).
+        why = "it is damaged: a number out of range";
+        return false;
     }
     if (!j.is_object() || j.value("format", json()) != kFormat) {
         why = "it is not an Esma backup";
@@ -190,6 +194,9 @@ bool read(const std::string& text, Backup& out, std::string& why) {
     } catch (const Damaged& d) {
         why = "it is damaged: " + d.where;
         return false;
+    } catch (const json::exception&) {
+        why = "it is damaged";
+        return false;
     }
     out = std::move(b);
     return true;
@@ -201,11 +208,13 @@ bool newer(const Slot& theirs, const Slot& ours) {
 
 void writeSlot(SettingsStore& settings, int index, const Slot& s, bool& kept) {
     const settings::Slot& k = settings::kSlots[index];
-    kept = settings::set(settings, k.picture, s.picture) && kept;
-    kept = settings::set(settings, k.caption, s.caption) && kept;
-    kept = settings::set(settings, k.target, s.target) && kept;
-    kept = settings::set(settings, k.count, s.count) && kept;
-    kept = settings::set(settings, k.changed, s.changed) && kept;
+    WritesTogether together(settings);
+    settings::set(settings, k.picture, s.picture);
+    settings::set(settings, k.caption, s.caption);
+    settings::set(settings, k.target, s.target);
+    settings::set(settings, k.count, s.count);
+    settings::set(settings, k.changed, s.changed);
+    kept = together.commit() && kept;
 }
 
 }  // namespace esma::backup

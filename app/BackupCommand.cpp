@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <sstream>
 
 #include "app/Backup.h"
 #include "engine/StoreFile.h"
@@ -19,33 +20,43 @@ namespace {
 
 std::string counted(int n, const char* what) { return std::to_string(n) + " " + what + (n == 1 ? "" : "s"); }
 
-// The whole file, if it is no larger than a backup can be.
+// The whole file, if it is a regular file no larger than a backup can be. Opened without
+// waiting, so that a pipe nobody writes to is refused rather than waited on for ever.
 bool readFile(const std::string& path, std::string& text, std::string& why) {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(path.c_str(), "rb"), std::fclose);
-    if (!in) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
         why = std::strerror(errno);
         return false;
     }
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        why = "it is not a regular file";
+        return false;
+    }
     char buf[65536];
-    size_t got;
-    while ((got = std::fread(buf, 1, sizeof buf, in.get())) > 0) {
-        text.append(buf, got);
+    ssize_t got;
+    while ((got = ::read(fd, buf, sizeof buf)) != 0) {
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) break;
+        text.append(buf, size_t(got));
         if (text.size() > backup::kLargest) {
+            ::close(fd);
             why = "it is not an Esma backup (too large)";
             return false;
         }
     }
-    if (std::ferror(in.get())) {
-        why = std::strerror(errno);
-        return false;
-    }
-    return true;
+    if (got < 0) why = std::strerror(errno);
+    ::close(fd);
+    return got == 0;
 }
 
 // Written beside the file and put in its place whole, so that a backup is never half one;
 // readable by the user alone, as the store is.
 bool writeFile(const std::string& path, const std::string& text, std::string& why) {
-    std::string temp = path + ".partial-XXXXXX";
+    // A short name in the same folder, so that any name the file itself may have fits.
+    const size_t slash = path.rfind('/');
+    std::string temp = (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + ".esma-XXXXXX";
     int fd = mkstemp(temp.data());
     if (fd < 0) {
         why = std::strerror(errno);
@@ -74,9 +85,18 @@ bool writeFile(const std::string& path, const std::string& text, std::string& wh
 
 int exportBackup(const std::string& dataDir, const std::string& file, std::int64_t now, std::ostream& out,
                  std::ostream& err) {
-    StoreFile store = openStoreFile(Store::open(dataDir, err), err);
+    // Read only: an export never makes, mends or moves a store, and writes no backup of one
+    // it could not read whole.
+    std::ostringstream said;
+    StoreFile store = openStoreFile(Store::read(dataDir, said), said);
     auto& settings = store.settings;
     auto& progress = store.progress;
+    std::string unread = settings->unread();
+    if (unread.empty() && !progress->readWhole()) unread = "its progress could not be read whole";
+    if (!unread.empty()) {
+        err << "esma: cannot export from " << dataDir << ": " << unread << "; nothing was written\n";
+        return 1;
+    }
     backup::Backup b = backup::fromStores(*settings, progress->read(), now);
     std::string why;
     if (!writeFile(file, backup::write(b), why)) {
@@ -100,6 +120,11 @@ int importBackup(const std::string& dataDir, const std::string& file, std::ostre
     StoreFile store = openStoreFile(Store::open(dataDir, err), err);
     auto& settings = store.settings;
     auto& progress = store.progress;
+    if (settings->condition() == Store::Condition::Elsewhere) {
+        err << "esma: cannot import " << file << ": Esma is open on " << dataDir
+            << "; close it and import again; nothing was changed\n";
+        return 1;
+    }
     if (!settings->persistent() || !progress->persistent()) {
         err << "esma: cannot import " << file << ": the store in " << dataDir << " cannot be written now; nothing was changed\n";
         return 1;

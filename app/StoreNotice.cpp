@@ -24,6 +24,18 @@ const char* const kTexts[][4] = {
      "Your last change could not be saved. It is kept and tried again with the next one.",
      "تعذّر حفظ آخر تغيير. إنه محفوظ مؤقتًا وسيُعاد حفظه مع التغيير التالي.",
      "Die letzte Änderung konnte nicht gespeichert werden. Sie bleibt erhalten und wird mit der nächsten erneut versucht."},
+    {"Ayarlar dosyası bozulmuştu. Bir kenarda saklandı; okunabilen her şey yeni bir dosyaya taşındı.",
+     "The settings file was damaged. It was kept aside, and everything that could be read was moved to a fresh one.",
+     "كان ملف الإعدادات تالفًا، فحُفظ جانبًا، ونُقل كل ما أمكنت قراءته إلى ملف جديد.",
+     "Die Einstellungsdatei war beschädigt. Sie wurde aufbewahrt; alles Lesbare steht jetzt in einer neuen Datei."},
+    {"Esma başka bir pencerede açık. Burada yaptığınız değişiklikler kaydedilmez; lütfen o pencereyi kullanın.",
+     "Esma is open in another window. Nothing you change here is kept; please use the other window.",
+     "التطبيق مفتوح في نافذة أخرى. لن يُحفظ أي تغيير هنا؛ استخدم النافذة الأخرى.",
+     "Esma ist in einem anderen Fenster geöffnet. Änderungen hier werden nicht gespeichert; bitte nutzen Sie das andere Fenster."},
+    {"Esma başka bir sekmede açık. Burada yaptığınız değişiklikler kaydedilmez; o sekmeyi kapatıp bu sayfayı yenileyin.",
+     "Esma is open in another tab. Nothing you change here is kept; close that tab and reload this page.",
+     "التطبيق مفتوح في علامة تبويب أخرى. لن يُحفظ أي تغيير هنا؛ أغلق تلك العلامة ثم أعد تحميل هذه الصفحة.",
+     "Esma ist in einem anderen Tab geöffnet. Änderungen hier werden nicht gespeichert; schließen Sie den anderen Tab und laden Sie diese Seite neu."},
 };
 
 }  // namespace
@@ -34,6 +46,12 @@ bool noticeAtOpen(Store::Condition condition, StoreNotice& notice) {
         case Store::Condition::SetAside: notice = StoreNotice::SetAside; return true;
         case Store::Condition::NotNow: notice = StoreNotice::NotNow; return true;
         case Store::Condition::MemoryOnly: notice = StoreNotice::MemoryOnly; return true;
+        case Store::Condition::Rescued: notice = StoreNotice::Rescued; return true;
+#if defined(__EMSCRIPTEN__)
+        case Store::Condition::Elsewhere: notice = StoreNotice::ElsewhereTab; return true;
+#else
+        case Store::Condition::Elsewhere: notice = StoreNotice::ElsewhereWindow; return true;
+#endif
     }
     return false;
 }

@@ -13,7 +13,10 @@ enum class StoreNotice {
     SetAside,    // the file was damaged or not ours: kept beside, fresh settings
     NotNow,      // cannot be written now: changes are held until they can be saved
     MemoryOnly,  // nothing of this run will be kept
-    WriteFailed  // a change just now did not reach the disk
+    WriteFailed,      // a change just now did not reach the disk
+    Rescued,          // the file was damaged: kept beside, what could be read of it kept in a fresh one
+    ElsewhereWindow,  // another window holds the store: nothing of this one is kept
+    ElsewhereTab,     // the same, in the browser: another tab
 };
 
 // The notice for how the store was found at launch; none when it was as it should be.

@@ -6,6 +6,7 @@
 #include <climits>
 #include <set>
 
+#include "engine/FolderLock.h"
 #include "engine/Sqlite.h"
 #include "names/Names.h"
 #include "progress/Merge.h"
@@ -107,46 +108,156 @@ bool nameRow(sqlite3_stmt* st, std::string& name, NameRecord& r) {
            progress::plausible(r);
 }
 
-// Every row of a query, through `take`, which says whether the row is one the app writes.
+// Every row of a query, through `take`, which says whether the row is one the app writes. A
+// row that is not is passed over, and the whole said as kImplausible once the rest is read.
 template <class Take>
 int readRows(sqlite3* db, const char* sql, std::string& why, Take&& take) {
     sqlite3_stmt* st = nullptr;
     int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+    bool passedOver = false;
     while (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW) {
-        if (!take(st)) {
-            why = "a row of it is not one the app writes";
-            sqlite3_finalize(st);
-            return kImplausible;
-        }
+        passedOver = !take(st) || passedOver;
         rc = SQLITE_OK;
     }
     if (rc != SQLITE_DONE) why = sqlite3_errmsg(db);
     sqlite3_finalize(st);
+    if (rc == SQLITE_DONE && passedOver) {
+        why = "a row of it is not one the app writes";
+        return kImplausible;
+    }
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
+const char* const kSelectNames =
+    "SELECT name, known, missed, recent, first_answer, last_answer, repetitions, interval_days, ease, due FROM progress";
+
+bool takeName(sqlite3_stmt* st, Progress& into) {
+    std::string name;
+    NameRecord r;
+    if (!nameRow(st, name, r) || into.names.count(name)) return false;
+    into.names[name] = r;
+    return true;
+}
+
+bool takeDay(sqlite3_stmt* st, Progress& into) {
+    std::int64_t day = 0;
+    int answers = 0;
+    // Days from the year 1 to 9999, as dates are written.
+    if (!integer(st, 0, -719162, 2932896, day) || !integer(st, 1, answers) || answers == 0) return false;
+    into.days[day] = answers;
+    return true;
+}
+
 int readNames(sqlite3* db, Progress& into, std::string& why) {
-    return readRows(db,
-                    "SELECT name, known, missed, recent, first_answer, last_answer, repetitions,"
-                    " interval_days, ease, due FROM progress",
-                    why, [&](sqlite3_stmt* st) {
-                        std::string name;
-                        NameRecord r;
-                        if (!nameRow(st, name, r) || into.names.count(name)) return false;
-                        into.names[name] = r;
-                        return true;
-                    });
+    return readRows(db, kSelectNames, why, [&](sqlite3_stmt* st) { return takeName(st, into); });
 }
 
 int readDays(sqlite3* db, Progress& into, std::string& why) {
-    return readRows(db, "SELECT day, answers FROM progress_days", why, [&](sqlite3_stmt* st) {
-        std::int64_t day = 0;
-        int answers = 0;
-        // Days from the year 1 to 9999, as dates are written.
-        if (!integer(st, 0, -719162, 2932896, day) || !integer(st, 1, answers) || answers == 0) return false;
-        into.days[day] = answers;
-        return true;
-    });
+    return readRows(db, "SELECT day, answers FROM progress_days", why, [&](sqlite3_stmt* st) { return takeDay(st, into); });
+}
+
+// What a damaged table still gives. Each Name is looked up by itself, so that a bad page
+// costs only the Names on it; the days are read in order up to the first bad page, then
+// backwards from the last up to the same.
+void salvageNames(sqlite3* db, Progress& into, bool& whole) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, (std::string(kSelectNames) + " WHERE name = ?1").c_str(), -1, &st, nullptr) != SQLITE_OK) {
+        whole = false;
+        return;
+    }
+    for (const std::string& name : names::board()) {
+        sqlite3_bind_text(st, 1, name.data(), int(name.size()), SQLITE_TRANSIENT);
+        int rc = sqlite3_step(st);
+        if (rc == SQLITE_ROW) whole = takeName(st, into) && whole;
+        else whole = whole && rc == SQLITE_DONE;
+        sqlite3_reset(st);
+    }
+    sqlite3_finalize(st);
+}
+
+void salvageDays(sqlite3* db, Progress& into, bool& whole) {
+    for (const char* sql : {"SELECT day, answers FROM progress_days ORDER BY day",
+                            "SELECT day, answers FROM progress_days ORDER BY day DESC"}) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK) {
+            whole = false;
+            return;
+        }
+        int rc;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            if (into.days.count(sqlite3_column_int64(st, 0))) break;  // met the first pass
+            whole = takeDay(st, into) && whole;
+        }
+        sqlite3_finalize(st);
+        if (rc == SQLITE_DONE) return;  // read whole the first time
+        whole = false;
+    }
+}
+
+// These Names' and days' rows of `p`, through the two statements.
+bool putRows(sqlite3* db, sqlite3_stmt* putName, sqlite3_stmt* putDay, const Progress& p,
+             const std::set<std::string>& names, const std::set<Day>& days, std::string& why) {
+    bool ok = true;
+    for (auto it = names.begin(); ok && it != names.end(); ++it) {
+        auto record = p.names.find(*it);
+        if (record == p.names.end()) continue;
+        const NameRecord& r = record->second;
+        const std::string recent = lettersOf(r.recent);
+        sqlite3_bind_text(putName, 1, it->data(), int(it->size()), SQLITE_TRANSIENT);
+        sqlite3_bind_int(putName, 2, r.known);
+        sqlite3_bind_int(putName, 3, r.missed);
+        sqlite3_bind_text(putName, 4, recent.data(), int(recent.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_int64(putName, 5, r.first);
+        sqlite3_bind_int64(putName, 6, r.last);
+        sqlite3_bind_int(putName, 7, r.schedule.repetitions);
+        sqlite3_bind_int(putName, 8, r.schedule.interval);
+        sqlite3_bind_int(putName, 9, r.schedule.ease);
+        sqlite3_bind_int64(putName, 10, r.due);
+        ok = sqlite3_step(putName) == SQLITE_DONE;
+        if (!ok) why = sqlite3_errmsg(db);
+        sqlite3_reset(putName);
+    }
+    for (auto it = days.begin(); ok && it != days.end(); ++it) {
+        auto answers = p.days.find(*it);
+        if (answers == p.days.end()) continue;
+        sqlite3_bind_int64(putDay, 1, *it);
+        sqlite3_bind_int(putDay, 2, answers->second);
+        ok = sqlite3_step(putDay) == SQLITE_DONE;
+        if (!ok) why = sqlite3_errmsg(db);
+        sqlite3_reset(putDay);
+    }
+    return ok;
+}
+
+// A table of our name and columns may still refuse what we write (a check of its own, another
+// key type): one row of the kind we write is written and taken back again.
+int checkWritable(sqlite3* db, const Table& t, std::string& why) {
+    const std::string sql = std::string("SAVEPOINT probe; INSERT OR REPLACE INTO ") + t.name +
+                            (&t == &kNames ? " VALUES ('1-Allah', 1, 0, 'k', 0, 0, 1, 1, 250, 0)" : " VALUES (0, 1)");
+    int rc = sqlite::exec(db, sql.c_str(), why) ? SQLITE_OK : sqlite3_errcode(db);
+    std::string ignored;
+    sqlite::exec(db, "ROLLBACK TO probe; RELEASE probe", ignored);
+    const int primary = rc & 0xff;
+    if (primary != SQLITE_CONSTRAINT && primary != SQLITE_MISMATCH) return rc;
+    why = "it does not take what the app writes (" + why + ")";
+    return sqlite::kUnwritable;
+}
+
+// Every row of `p`, with statements of their own.
+bool putAll(sqlite3* db, const Progress& p, std::string& why) {
+    std::set<std::string> names;
+    std::set<Day> days;
+    for (const auto& entry : p.names) names.insert(entry.first);
+    for (const auto& entry : p.days) days.insert(entry.first);
+    sqlite3_stmt* putName = nullptr;
+    sqlite3_stmt* putDay = nullptr;
+    bool ok = sqlite3_prepare_v2(db, kPutName, -1, &putName, nullptr) == SQLITE_OK &&
+              sqlite3_prepare_v2(db, kPutDay, -1, &putDay, nullptr) == SQLITE_OK;
+    if (!ok) why = sqlite3_errmsg(db);
+    ok = ok && putRows(db, putName, putDay, p, names, days, why);
+    sqlite3_finalize(putName);
+    sqlite3_finalize(putDay);
+    return ok;
 }
 
 bool taken(sqlite3* db, const std::string& name) {
@@ -188,16 +299,27 @@ bool ProgressTable::salvage(const std::string& file, Progress& out) {
     sqlite3* db = nullptr;
     std::string why;
     if (sqlite::open(file, false, false, kOpenWaitMs, db, why) != SQLITE_OK) return false;
-    bool sound = true;
+    bool whole = true;
     for (const Table* t : {&kNames, &kDays}) {
         std::vector<std::string> columns;
-        if (columnsOf(db, t->name, columns, why) != SQLITE_OK) sound = false;
-        if (!sound || columns.empty()) continue;
-        sound = columns == t->columns && sqlite::quickCheck(db, t->name, why) == SQLITE_OK &&
-                (t == &kNames ? readNames(db, out, why) : readDays(db, out, why)) == SQLITE_OK;
+        if (columnsOf(db, t->name, columns, why) != SQLITE_OK) whole = false;
+        if (columns.empty()) continue;
+        if (columns != t->columns) {
+            whole = false;
+            continue;
+        }
+        if (t == &kNames) salvageNames(db, out, whole);
+        else salvageDays(db, out, whole);
+        whole = whole && sqlite::quickCheck(db, t->name, why) == SQLITE_OK;  // a bad page may hide rows from a lookup
     }
     sqlite3_close(db);
-    return sound;
+    return whole;
+}
+
+bool ProgressTable::writeTables(sqlite3* db, const Progress& progress, std::string& why) {
+    for (const Table* t : {&kNames, &kDays})
+        if (!sqlite::exec(db, t->create, why)) return false;
+    return putAll(db, progress, why);
 }
 
 std::unique_ptr<ProgressTable> ProgressTable::inMemory() {
@@ -206,16 +328,26 @@ std::unique_ptr<ProgressTable> ProgressTable::inMemory() {
     return table;
 }
 
-std::unique_ptr<ProgressTable> ProgressTable::open(const std::string& file, std::ostream& messages) {
+std::unique_ptr<ProgressTable> ProgressTable::open(const std::string& file, std::ostream& messages, bool mayWrite) {
     auto table = std::unique_ptr<ProgressTable>(new ProgressTable());
     table->messages_ = &messages;
     table->path_ = file;
+    table->mayWrite_ = mayWrite;
     if (!file.empty()) table->start();
     return table;
 }
 
 void ProgressTable::start() {
     std::string why;
+    if (mayWrite_) {
+        const size_t slash = path_.rfind('/');
+        lock_ = FolderLock::of(slash == std::string::npos ? "." : path_.substr(0, slash));
+        mayWrite_ = lock_->take() != FolderLock::State::Elsewhere;
+    }
+    if (!mayWrite_) {
+        connect(false, kOpenWaitMs, why);  // said by the settings, whose file it is
+        return;
+    }
     int rc = connect(true, kOpenWaitMs, why);
     if ((rc == SQLITE_OK && writable_) || damaged()) return;  // a damaged file is said as it is set aside
     std::string reason = rc == SQLITE_OK ? "it is read-only" : why;
@@ -224,26 +356,26 @@ void ProgressTable::start() {
                << "); answers are kept in memory until they can be.\n";
 }
 
-// As the settings store's connect: a WAL file in a folder we may not write is read as a file
-// nobody changes meanwhile, and only then.
+// As the settings store's connect: what cannot be read in place is read from a copy.
 int ProgressTable::connect(bool writable, int waitMs, std::string& why) {
-    int rc = connectAs(writable, false, waitMs, why);
-    const int primary = rc & 0xff;
-    if (!writable && (primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN)) rc = connectAs(false, true, waitMs, why);
-    return rc;
+    if (writable) return connectAs(path_, true, false, waitMs, why);
+    return sqlite::readWhereItCan(
+        path_, [&](const std::string& file, bool immutable) { return connectAs(file, false, immutable, waitMs, why); },
+        [this] { disconnect(); });
 }
 
-int ProgressTable::connectAs(bool writable, bool immutable, int waitMs, std::string& why) {
+int ProgressTable::connectAs(const std::string& file, bool writable, bool immutable, int waitMs, std::string& why) {
     disconnect();
     damage_.clear();
     sqlite3* db = nullptr;
-    int rc = sqlite::open(path_, writable, immutable, waitMs, db, why);
+    int rc = sqlite::open(file, writable, immutable, waitMs, db, why);
     if (rc != SQLITE_OK) return rc;
     writable = writable && sqlite3_db_readonly(db, "main") == 0;
     Progress disk;
     // Looked at and set right in one transaction, so another launch never sees half of it.
     if (writable && !sqlite::exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; BEGIN IMMEDIATE;", why))
         rc = sqlite3_errcode(db);
+    readWhole_ = false;
     if (rc == SQLITE_OK) rc = prepareTables(db, writable, disk, why);
     if (rc == SQLITE_OK && writable &&
         ((rc = sqlite3_prepare_v2(db, kPutName, -1, &putName_, nullptr)) != SQLITE_OK ||
@@ -264,7 +396,8 @@ int ProgressTable::connectAs(bool writable, bool immutable, int waitMs, std::str
 }
 
 // Each table as it should be: read when it is ours, made when it is missing, set aside when
-// it is not ours and the file can be written. `disk` gets what was read.
+// it is not ours and the file can be written, with the rows of it that the app could have
+// written carried into its fresh copy. `disk` gets what was read.
 int ProgressTable::prepareTables(sqlite3* db, bool writable, Progress& disk, std::string& why) {
     std::vector<std::string> asides;
     std::string unreadableWhy;
@@ -282,26 +415,29 @@ int ProgressTable::prepareTables(sqlite3* db, bool writable, Progress& disk, std
         } else {
             rc = t == &kNames ? readNames(db, disk, why) : readDays(db, disk, why);
         }
+        if (rc == SQLITE_OK && writable) rc = checkWritable(db, *t, why);
         if (rc == SQLITE_OK) continue;
         if (damagedPages(rc)) return damagedAt(rc, t->name, why);
         if (!sqlite::notOurs(rc) && rc != kImplausible) return rc;  // may pass
-        // Not ours: what was read of it is no part of the progress.
-        if (t == &kNames) disk.names.clear();
-        else disk.days.clear();
         unreadableWhy = t->name + std::string(": ") + why;
         if (!writable) continue;  // set aside once the file can be written
         std::string aside = setAside(db, *t, why);
         if (aside.empty() || !sqlite::exec(db, t->create, why)) return std::max(SQLITE_ERROR, sqlite3_errcode(db));
         asides.push_back(aside);
     }
+    // What could be read of a table set aside goes on in its fresh copy.
+    if (!asides.empty() && !putAll(db, disk, why)) return std::max(SQLITE_ERROR, sqlite3_errcode(db));
+    readWhole_ = unreadableWhy.empty();
+    const bool kept = !(disk == Progress{});
     if (!asides.empty()) {
-        *messages_ << "esma: the progress in " << path_ << " could not be read (" << unreadableWhy
+        *messages_ << "esma: the progress in " << path_ << " could not be read whole (" << unreadableWhy
                    << "); it is kept in that file as " << asides.front() << (asides.size() > 1 ? " and " + asides[1] : "")
-                   << ", and the app starts with empty progress.\n";
+                   << (kept ? ", and what could be read of it goes on.\n" : ", and the app starts with empty progress.\n");
         saidUnreadable_ = true;
     } else if (!unreadableWhy.empty() && !saidUnreadable_) {
-        *messages_ << "esma: the progress in " << path_ << " could not be read (" << unreadableWhy
-                   << "); this run starts with empty progress, and keeps the old one aside once the file can be written.\n";
+        *messages_ << "esma: the progress in " << path_ << " could not be read whole (" << unreadableWhy
+                   << "); this run goes on with what could be read, and keeps the old one aside once the file can be"
+                      " written.\n";
         saidUnreadable_ = true;
     }
     return SQLITE_OK;
@@ -328,7 +464,9 @@ void ProgressTable::disconnect() {
     writable_ = false;
 }
 
+// Only the process that holds the folder writes it.
 bool ProgressTable::reconnect() {
+    if (!mayWrite_ || (lock_ && lock_->take() == FolderLock::State::Elsewhere)) return false;
     std::string why;
     if (connect(true, kFailingWriteWaitMs, why) == SQLITE_OK && writable_) return true;
     disconnect();
@@ -369,32 +507,8 @@ bool ProgressTable::flush() {
 
     sqlite3_busy_timeout(db_, failing_ ? kFailingWriteWaitMs : kWriteWaitMs);
     std::string why;
-    bool ok = sqlite::exec(db_, "BEGIN IMMEDIATE", why);
-    for (auto it = names.begin(); ok && it != names.end(); ++it) {
-        const NameRecord& r = progress_.names[*it];
-        const std::string recent = lettersOf(r.recent);
-        sqlite3_bind_text(putName_, 1, it->data(), int(it->size()), SQLITE_TRANSIENT);
-        sqlite3_bind_int(putName_, 2, r.known);
-        sqlite3_bind_int(putName_, 3, r.missed);
-        sqlite3_bind_text(putName_, 4, recent.data(), int(recent.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_int64(putName_, 5, r.first);
-        sqlite3_bind_int64(putName_, 6, r.last);
-        sqlite3_bind_int(putName_, 7, r.schedule.repetitions);
-        sqlite3_bind_int(putName_, 8, r.schedule.interval);
-        sqlite3_bind_int(putName_, 9, r.schedule.ease);
-        sqlite3_bind_int64(putName_, 10, r.due);
-        ok = sqlite3_step(putName_) == SQLITE_DONE;
-        if (!ok) why = sqlite3_errmsg(db_);
-        sqlite3_reset(putName_);
-    }
-    for (auto it = days.begin(); ok && it != days.end(); ++it) {
-        sqlite3_bind_int64(putDay_, 1, *it);
-        sqlite3_bind_int(putDay_, 2, progress_.days[*it]);
-        ok = sqlite3_step(putDay_) == SQLITE_DONE;
-        if (!ok) why = sqlite3_errmsg(db_);
-        sqlite3_reset(putDay_);
-    }
-    ok = ok && sqlite::exec(db_, "COMMIT", why);
+    bool ok = sqlite::exec(db_, "BEGIN IMMEDIATE", why) && putRows(db_, putName_, putDay_, progress_, names, days, why) &&
+              sqlite::exec(db_, "COMMIT", why);
     if (!ok) {
         std::string ignored;
         if (!sqlite3_get_autocommit(db_)) sqlite::exec(db_, "ROLLBACK", ignored);

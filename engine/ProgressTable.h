@@ -8,7 +8,8 @@
 // to look, and the progress starts empty; a file damaged where the progress lies is set aside
 // whole (engine/StoreFile.h). Anything that may pass (a lock, a
 // read-only file, a full disk) leaves the tables as they are: answers are held in memory and
-// saved with the next answer that can be, replayed over what the file holds by then.
+// saved with the next answer that can be, replayed over what the file holds by then. As the
+// settings, it is written only by the process that holds the folder (engine/FolderLock.h).
 
 #include <cstdint>
 #include <memory>
@@ -23,11 +24,14 @@ struct sqlite3_stmt;
 
 namespace esma {
 
+class FolderLock;
+
 class ProgressTable : public ProgressStore {
 public:
     // The progress in the store's file (Store::file()); with no file, nothing is kept this
-    // run. What is not as it should be is said once on `messages`.
-    static std::unique_ptr<ProgressTable> open(const std::string& file, std::ostream& messages);
+    // run. What is not as it should be is said once on `messages`. Without `mayWrite` it is
+    // only read (a backup, or a second copy of the app): nothing in the file changes.
+    static std::unique_ptr<ProgressTable> open(const std::string& file, std::ostream& messages, bool mayWrite = true);
     // A progress that keeps nothing by design: every answer is as kept as it will be.
     static std::unique_ptr<ProgressTable> inMemory();
     ~ProgressTable() override;
@@ -46,9 +50,15 @@ public:
     bool damaged() const { return !damage_.empty(); }
     const std::string& damage() const { return damage_; }
 
-    // What a damaged file still holds of the progress, read without writing: true when each
-    // table of it is sound (or missing), with its rows in `out`.
+    // Whether the tables were read whole at the open: none damaged, none not ours.
+    bool readWhole() const { return readWhole_; }
+
+    // What a damaged file still holds of the progress, read without writing, row by row: every
+    // Name and every day that can be read and is one the app could have written goes into
+    // `out`. True when nothing was passed over.
     static bool salvage(const std::string& file, progress::Progress& out);
+    // Our tables and this progress in a fresh file, inside the transaction the caller holds.
+    static bool writeTables(sqlite3* db, const progress::Progress& progress, std::string& why);
 
     // The tables that are the progress's, set-aside ones included: the settings store, which
     // refuses a file with tables not the app's, takes these as its own.
@@ -64,7 +74,7 @@ private:
 
     void start();
     int connect(bool writable, int waitMs, std::string& why);
-    int connectAs(bool writable, bool immutable, int waitMs, std::string& why);
+    int connectAs(const std::string& file, bool writable, bool immutable, int waitMs, std::string& why);
     int prepareTables(sqlite3* db, bool writable, progress::Progress& disk, std::string& why);
     int damagedAt(int code, const std::string& where, std::string& why);
     bool reconnect();
@@ -77,6 +87,9 @@ private:
     progress::Progress pendingPut_;       // put this run, not yet on disk
     std::string path_;                    // empty: nothing goes to disk
     bool keepsNothingByDesign_ = false;
+    bool mayWrite_ = true;
+    bool readWhole_ = false;
+    std::shared_ptr<FolderLock> lock_;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* putName_ = nullptr;
     sqlite3_stmt* putDay_ = nullptr;

@@ -129,6 +129,7 @@ int Runner::run(std::istream& script) {
     std::string line;
     line_ = 0;
     try {
+        checkTrace();
         while (std::getline(script, line)) {
             ++line_;
             std::vector<Token> args;
@@ -143,16 +144,29 @@ int Runner::run(std::istream& script) {
                 usage("the app has quit; only 'expect quit' may follow");
             }
             command(args);
+            checkTrace();  // events traced outside a frame: a restart's, say
+        }
+        // A read error ends the lines as the end of the file would; the rest was never run.
+        if (script.bad()) {
+            ++line_;
+            usage("cannot read this line of the script");
         }
     } catch (const ScriptError& e) {
-        std::cerr << "script:" << line_ << ": " << e.message << "\n";
+        std::cerr << (line_ ? "script:" + std::to_string(line_) : std::string("esma")) << ": " << e.message << "\n";
         return e.status;
     }
     return 0;
 }
 
-void Runner::runUntilQuit() {
-    while (!engine_.quitRequested()) frame();
+int Runner::runUntilQuit() {
+    try {
+        checkTrace();
+        while (!engine_.quitRequested()) frame();
+    } catch (const ScriptError& e) {
+        std::cerr << "esma: " << e.message << "\n";
+        return e.status;
+    }
+    return 0;
 }
 
 void Runner::frame() {
@@ -162,6 +176,12 @@ void Runner::frame() {
     next_.keysDown.clear();
     next_.typed.clear();
     next_.backspaces = 0;
+    checkTrace();
+}
+
+// A trace with an event missing would pass for the record of a run that did something else.
+void Runner::checkTrace() {
+    if (!engine_.trace().failure().empty()) usage("cannot write the trace: " + engine_.trace().failure());
 }
 
 void Runner::frames(long long n) {
@@ -273,7 +293,13 @@ void Runner::drag(const Args& a) {
 void Runner::touches(const Args& a) { touches_ = int(whole(a[1].text, "a finger count", 10)); }
 
 void Runner::key(const Args& a) {
-    next_.keysDown.push_back(keyNamed(a[1].text));
+    Key key = keyNamed(a[1].text);
+    if (key == Key::Other) {
+        std::optional<Key> named = keyNames_ ? keyNames_(a[1].text) : std::nullopt;
+        if (!named) usage("no key named '" + a[1].text + "' (Escape, space, Return, or another SDL key name)");
+        key = *named;
+    }
+    next_.keysDown.push_back(key);
     frame();
     frame();
 }
@@ -505,7 +531,7 @@ void Runner::dump(Object* root) {
         }
         std::cout << dumped(j) << "\n";
     });
-    std::cout.flush();
+    if (!std::cout.flush()) usage("cannot write the dump to standard output");
 }
 
 }  // namespace esma

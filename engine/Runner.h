@@ -5,6 +5,7 @@
 #include <functional>
 #include <istream>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/Engine.h"
@@ -23,8 +24,14 @@ public:
 
     int run(std::istream& script);
 
-    // Without a script: frames until the app quits.
-    void runUntilQuit();
+    // Without a script: frames until the app quits; 2, with a message, if the trace cannot be
+    // written.
+    int runUntilQuit();
+
+    // `key NAME` knows the engine's own names (Escape, space, Return, Tab, …); these are asked
+    // for any other, as the platform names its keys. A name that neither knows is a script error.
+    using KeyNames = std::function<std::optional<Key>(const std::string& name)>;
+    void setKeyNames(KeyNames names) { keyNames_ = std::move(names); }
 
 private:
     struct Token {
@@ -74,6 +81,7 @@ private:
     void expectProgress(const Args&);
     void frame();
     void frames(long long n);
+    void checkTrace();
     Object* find(const Token& t);    // the object a TARGET names, or none
     Object* target(const Token& t);  // the same; none is a failed expectation
     Vec2 centre(Object* o);
@@ -83,6 +91,7 @@ private:
     Engine& engine_;
     double fps_;
     RunnerHooks hooks_;
+    KeyNames keyNames_;
     InputFrame next_;
     bool mouseDown_ = false;
     int touches_ = 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -27,20 +28,46 @@ constexpr size_t kMostObjects = 20000;   // objects on one screen
 constexpr int kMostJsonDepth = 512;      // arrays and objects inside each other, in the text
 constexpr double kMostNumber = 1e9;      // any coordinate, size or rate
 
-// How deeply the JSON nests, without recursion of its own: a hostile design is refused
-// before anything walks it.
-int nesting(const Json& root) {
-    int deepest = 0;
-    std::vector<std::pair<const Json*, int>> stack{{&root, 1}};
-    while (!stack.empty()) {
-        auto [j, depth] = stack.back();
-        stack.pop_back();
-        if (!j->is_structured()) continue;
-        deepest = std::max(deepest, depth);
-        if (depth > kMostJsonDepth) break;
-        for (const Json& child : *j) stack.push_back({&child, depth + 1});
+// Where the JSON first nests more than kMostJsonDepth deep, if it does: found without recursion
+// of its own, so that a hostile design is refused before anything copies, walks or prints it.
+// The path is cut after a few steps, as the rest of it is the same step hundreds of times.
+std::optional<std::string> tooDeep(const Json& root) {
+    if (!root.is_structured()) return std::nullopt;
+    struct Level {
+        const Json* j;
+        Json::const_iterator at;
+        size_t index;
+    };
+    std::vector<Level> path{{&root, root.cbegin(), 0}};
+    while (!path.empty()) {
+        auto next = [&] {
+            ++path.back().at;
+            ++path.back().index;
+        };
+        Level& top = path.back();
+        if (top.at == top.j->cend()) {
+            path.pop_back();
+            if (!path.empty()) next();
+        } else if (!top.at->is_structured()) {
+            next();
+        } else if (path.size() < size_t(kMostJsonDepth)) {
+            const Json* child = &*top.at;
+            path.push_back({child, child->cbegin(), 0});
+        } else {
+            constexpr size_t kShown = 4;
+            std::string where;
+            for (size_t i = 0; i < path.size() && i < kShown; ++i)
+                where += "/" + (path[i].j->is_object() ? path[i].at.key() : std::to_string(path[i].index));
+            return where + (path.size() > kShown ? "/…" : "");
+        }
     }
-    return deepest;
+    return std::nullopt;
+}
+
+// Checked as soon as a text is read, before any other step looks into it.
+void refuseDeep(const Json& j, const std::string& file) {
+    if (auto at = tooDeep(j))
+        throw DesignError(file + ": " + *at + ": nested more than " + std::to_string(kMostJsonDepth) + " deep");
 }
 
 // "{key}" in a text takes the value of that name; a text that is "{key}" alone takes the value
@@ -81,7 +108,7 @@ public:
     std::unique_ptr<Screen> run(const std::string& name, const Json& design) {
         screen_ = std::make_unique<Screen>(name);
         if (!design.is_object()) fail("", "a design is a JSON object");
-        if (nesting(design) > kMostJsonDepth) fail("", "nested more than " + std::to_string(kMostJsonDepth) + " deep");
+        refuseDeep(design, file_);  // a layout filled with its strings nests as deep as both
         for (auto it = design.begin(); it != design.end(); ++it)
             if (it.key() != "camera" && it.key() != "templates" && it.key() != "objects" && it.key() != "comment" &&
                 it.key() != "pieces")
@@ -114,9 +141,13 @@ public:
             auto text = resources_.layoutDesign(list[i].get<std::string>());
             if (!text) fail(at, "no layout named '" + list[i].get<std::string>() + "'");
             Json piece = Json::parse(*text, nullptr, false);
+            try {
+                refuseDeep(piece, "Screens/Layouts/" + list[i].get<std::string>() + ".json");
+            } catch (const DesignError& e) {
+                fail(at, e.what());
+            }
             if (!piece.is_object() || !piece.contains("templates") || !piece["templates"].is_object())
                 fail(at, "Screens/Layouts/" + list[i].get<std::string>() + ".json has no templates");
-            if (nesting(piece) > kMostJsonDepth) fail(at, "Screens/Layouts/" + list[i].get<std::string>() + ".json nests too deeply");
             addTemplates(piece["templates"], at);
         }
     }
@@ -588,6 +619,7 @@ std::unique_ptr<Screen> ScreenLoader::fromText(const std::string& name, const st
     } catch (const Json::exception& e) {
         throw DesignError(file + ": not valid JSON: " + e.what());
     }
+    refuseDeep(design, file);
     // A screen that shares its layout with others gives only its strings: {"layout", "strings"}.
     if (design.is_object() && design.contains("layout")) {
         for (auto it = design.begin(); it != design.end(); ++it)
@@ -604,6 +636,7 @@ std::unique_ptr<Screen> ScreenLoader::fromText(const std::string& name, const st
         } catch (const Json::exception& e) {
             throw DesignError(layoutFile + ": not valid JSON: " + e.what());
         }
+        refuseDeep(base, layoutFile);
         Json strings = design.value("strings", Json::object());
         if (!strings.is_object()) throw DesignError(file + ": /strings: expected texts by name");
         // The layout's "{key}"s are its strings, but for those its templates are given.

@@ -1,13 +1,58 @@
 #include "engine/Sqlite.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 
 namespace esma::sqlite {
+
+const char* const kSidecars[3] = {"-wal", "-journal", "-shm"};
+
+namespace {
+
+// The whole of one file into another, made for the user alone.
+bool copyFile(const std::string& from, const std::string& to, std::string& why) {
+    int in = ::open(from.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (in < 0) {
+        why = from + ": " + std::strerror(errno);
+        return false;
+    }
+    int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    bool ok = out >= 0;
+    char buf[65536];
+    for (ssize_t n; ok && (n = ::read(in, buf, sizeof buf)) != 0;) {
+        if (n < 0 && errno == EINTR) continue;
+        ok = n > 0 && ::write(out, buf, size_t(n)) == n;
+    }
+    if (!ok) why = to + ": " + std::strerror(errno);
+    ::close(in);
+    if (out >= 0 && ::close(out) != 0 && ok) {
+        why = to + ": " + std::strerror(errno);
+        ok = false;
+    }
+    return ok;
+}
+
+// Memory first: a copy is wanted most when the disk is full.
+std::string scratchFolder() {
+    const char* const bases[] = {"/dev/shm", std::getenv("TMPDIR"), "/tmp"};
+    for (const char* base : bases) {
+        if (!base || !*base || access(base, W_OK | X_OK) != 0) continue;
+        std::string folder = std::string(base) + "/esma-read-XXXXXX";
+        if (mkdtemp(folder.data())) return folder;
+    }
+    return "";
+}
+
+}  // namespace
 
 bool exec(sqlite3* db, const char* sql, std::string& why) {
     char* err = nullptr;
@@ -45,7 +90,7 @@ bool notOurs(int code) {
         case SQLITE_SCHEMA:
             return true;
         default:
-            return code == kForeign;
+            return code == kForeign || code == kUnwritable;
     }
 }
 
@@ -73,6 +118,64 @@ void refuseForeignCode(sqlite3* db) {
     sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
     sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
     sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+}
+
+void mendModes(const std::string& path) {
+    for (std::string p : {path, path + kSidecars[0], path + kSidecars[1], path + kSidecars[2]}) {
+        struct stat st;
+        if (lstat(p.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != geteuid()) continue;
+        const mode_t wanted = p == path ? (st.st_mode & 0700) : 0600;
+        if ((st.st_mode & 07777) != wanted) fchmodat(AT_FDCWD, p.c_str(), wanted, AT_SYMLINK_NOFOLLOW);
+    }
+}
+
+bool needsNewerToWrite(const std::string& path) {
+    unsigned char header[20] = {};
+    int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool whole = ::read(fd, header, sizeof header) == ssize_t(sizeof header);
+    ::close(fd);
+    // Byte 18 is the version a writer must know: 1 for a rollback journal, 2 for WAL.
+    return whole && std::memcmp(header, "SQLite format 3", 16) == 0 && header[18] > 2;
+}
+
+std::string copyToRead(const std::string& path, std::string& why) {
+    const std::string folder = scratchFolder();
+    if (folder.empty()) {
+        why = "no folder to read a copy in";
+        return "";
+    }
+    const std::string copy = folder + "/settings.db";
+    bool ok = copyFile(path, copy, why);
+    struct stat st;
+    if (ok && lstat((path + kSidecars[0]).c_str(), &st) == 0) ok = copyFile(path + kSidecars[0], copy + kSidecars[0], why);
+    if (ok) return copy;
+    removeCopy(copy);
+    return "";
+}
+
+void removeCopy(const std::string& copy) {
+    if (copy.empty()) return;
+    for (std::string p : {copy, copy + kSidecars[0], copy + kSidecars[1], copy + kSidecars[2]}) unlink(p.c_str());
+    rmdir(copy.substr(0, copy.rfind('/')).c_str());
+}
+
+int readWhereItCan(const std::string& path, const std::function<int(const std::string& file, bool immutable)>& connect,
+                   const std::function<void()>& close) {
+    int rc = connect(path, false);
+    const int primary = rc & 0xff;
+    if (primary != SQLITE_READONLY && primary != SQLITE_CANTOPEN && primary != SQLITE_IOERR) return rc;
+    std::string why;
+    const std::string copy = copyToRead(path, why);
+    if (!copy.empty()) {
+        rc = connect(copy, false);
+        close();
+        removeCopy(copy);
+        if (rc == SQLITE_OK) return rc;
+    }
+    rc = connect(path, true);
+    close();
+    return rc;
 }
 
 std::string uriPath(const std::string& path) {

@@ -2,6 +2,7 @@
 // What the two tables of the store's file share about SQLite: running a statement, telling a
 // file that is not ours from a fault that may pass, and reading text columns whole.
 
+#include <functional>
 #include <string>
 
 struct sqlite3;
@@ -11,6 +12,12 @@ namespace esma::sqlite {
 
 // A code of our own for a database that holds tables that are not the app's.
 constexpr int kForeign = -1;
+// A code of our own for a file of ours that can never be written as it is: its header asks for
+// a newer SQLite, or its table refuses the values the app writes.
+constexpr int kUnwritable = -3;
+
+// The files SQLite keeps beside a database: its journals and its shared memory.
+extern const char* const kSidecars[3];
 
 bool exec(sqlite3* db, const char* sql, std::string& why);
 
@@ -29,6 +36,29 @@ int quickCheck(sqlite3* db, const char* table, std::string& why);
 
 // A file that is not ours may still be a database: give it nothing to run as we read it.
 void refuseForeignCode(sqlite3* db);
+
+// The file private to the user, and its journals writable by the user alone: a journal left
+// read-only would keep every later write out. Changed by name, never through a link and without
+// opening the files, so that a file we may not open is mended too. The file itself keeps the
+// user's own choice of read-only.
+void mendModes(const std::string& path);
+
+// The file's header asks for a newer SQLite to write it (a write version past WAL's).
+bool needsNewerToWrite(const std::string& path);
+
+// A private copy of the file and its journal, for reading where SQLite cannot read it in place
+// (a folder we may not write, shared memory that cannot grow on a full disk). The copy's path,
+// or empty with why; removeCopy() takes it away again.
+std::string copyToRead(const std::string& path, std::string& why);
+void removeCopy(const std::string& copy);
+
+// Reads a file for a table that `connect` reads: in place; where that cannot be done (a folder
+// we may not write, shared memory that cannot grow on a full disk), from a private copy; and
+// only as a last resort as a file nobody changes, which misses what its log holds. `connect`
+// opens the file it is given and reads it; `close` ends a connection to anything but the file
+// in place. The code of the last way tried.
+int readWhereItCan(const std::string& path, const std::function<int(const std::string& file, bool immutable)>& connect,
+                   const std::function<void()>& close);
 
 // A path as the path of a file: URI, with what URIs reserve written as %XX.
 std::string uriPath(const std::string& path);

@@ -1,17 +1,20 @@
 #include "engine/Store.h"
 
-#include "engine/ProgressTable.h"
-#include "engine/Sqlite.h"
-
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#include "engine/FolderLock.h"
+#include "engine/ProgressTable.h"
+#include "engine/Rescue.h"
+#include "engine/Sqlite.h"
 
 namespace esma {
 
@@ -20,12 +23,13 @@ namespace {
 // How long a launch waits for another process's lock, and how long a tap may.
 constexpr int kOpenWaitMs = 250, kWriteWaitMs = 40, kFailingWriteWaitMs = 10;
 
-const char* const kSidecars[] = {"-wal", "-journal", "-shm"};
-
 using sqlite::columnText;
 using sqlite::exec;
 using sqlite::kForeign;
 using sqlite::notOurs;
+
+constexpr const char* kCreate = "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;";
+constexpr const char* kUpsert = "INSERT OR REPLACE INTO settings (key, value) VALUES (?1, ?2)";
 
 // Creates each missing directory of the path for the user alone; false when the last cannot
 // be written.
@@ -52,7 +56,7 @@ bool exists(const std::string& path) {
 
 // The file and its journals must be plain files of their own: a link could point anywhere.
 bool plainFiles(const std::string& path, std::string& why) {
-    for (std::string p : {path, path + kSidecars[0], path + kSidecars[1], path + kSidecars[2]}) {
+    for (std::string p : {path, path + sqlite::kSidecars[0], path + sqlite::kSidecars[1], path + sqlite::kSidecars[2]}) {
         struct stat st;
         if (lstat(p.c_str(), &st) != 0) continue;
         if (!S_ISREG(st.st_mode)) {
@@ -63,66 +67,65 @@ bool plainFiles(const std::string& path, std::string& why) {
     return true;
 }
 
-// Private to the user, whoever made the file first; a file that cannot be opened for
-// writing is left to the open to report.
-void makePrivate(const std::string& path, bool create) {
-    for (std::string p : {path, path + kSidecars[0], path + kSidecars[1], path + kSidecars[2]}) {
-        int flags = O_RDWR | O_NOFOLLOW | O_CLOEXEC | (create && p == path ? O_CREAT : 0);
-        int fd = ::open(p.c_str(), flags, 0600);
-        if (fd < 0) continue;
-        struct stat st;
-        if (fstat(fd, &st) == 0 && (st.st_mode & 077)) fchmod(fd, st.st_mode & 0700);
-        ::close(fd);
+// A new file is made for the user alone before SQLite makes it with the umask's mode.
+void createPrivate(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0) ::close(fd);
+}
+
+void bindRow(sqlite3_stmt* st, const std::string& key, const Store::Value& value) {
+    sqlite3_bind_text(st, 1, key.data(), int(key.size()), SQLITE_TRANSIENT);
+    if (const std::int64_t* i = std::get_if<std::int64_t>(&value)) {
+        sqlite3_bind_int64(st, 2, *i);
+    } else {
+        const auto& s = std::get<std::string>(value);
+        sqlite3_bind_text(st, 2, s.data(), int(s.size()), SQLITE_TRANSIENT);
     }
 }
 
-// Gives `from` the name `to` only if no file has it: a link, then the old name removed.
-// Where links are not offered, a rename after a look.
-bool moveWithoutReplacing(const std::string& from, const std::string& to) {
-    if (link(from.c_str(), to.c_str()) == 0) {
-        if (unlink(from.c_str()) == 0) return true;
-        unlink(to.c_str());  // the file is still where it was: take the second name back
-        return false;
-    }
-    if (errno == EEXIST) return false;
-    return !exists(to) && std::rename(from.c_str(), to.c_str()) == 0;
-}
-
-// Sets the file and its journals aside under a name no file has had. Returns that name.
-bool setAside(const std::string& path, std::string& aside, std::string& why) {
-    const std::string base = path + ".unreadable-" + sqlite::stamp();
-    for (int n = 0; n < 1000; ++n) {
-        aside = n == 0 ? base : base + "-" + std::to_string(n);
-        bool taken = exists(aside);
-        for (const char* s : kSidecars) taken = taken || exists(aside + s);
-        if (taken) continue;
-        if (!moveWithoutReplacing(path, aside)) {
-            if (exists(aside)) continue;  // somebody took the name in between
-            why = std::strerror(errno);
-            return false;
-        }
-        for (const char* s : kSidecars)
-            if (exists(path + s)) moveWithoutReplacing(path + s, aside + s);
-        return true;
-    }
-    why = "no free name beside it";
-    return false;
+// One row as a key and a value; false for a row another program left without either.
+bool rowOf(sqlite3_stmt* st, std::string& key, Store::Value& value) {
+    int type = sqlite3_column_type(st, 1);
+    if (sqlite3_column_type(st, 0) == SQLITE_NULL || type == SQLITE_NULL) return false;
+    key = columnText(st, 0);
+    if (type == SQLITE_INTEGER) value = std::int64_t(sqlite3_column_int64(st, 1));
+    else value = columnText(st, 1);
+    return true;
 }
 
 // The rows of our table, by length, so that a NUL inside a key or a text is kept.
-int readRows(sqlite3* db, std::map<std::string, std::variant<std::int64_t, std::string>>& rows) {
+int readRows(sqlite3* db, Store::Rows& rows) {
     sqlite3_stmt* st = nullptr;
     int rc = sqlite3_prepare_v2(db, "SELECT key, value FROM settings", -1, &st, nullptr);
     if (rc != SQLITE_OK) return rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-        int type = sqlite3_column_type(st, 1);
-        if (sqlite3_column_type(st, 0) == SQLITE_NULL || type == SQLITE_NULL) continue;
-        std::string key = columnText(st, 0);
-        if (type == SQLITE_INTEGER) rows[key] = std::int64_t(sqlite3_column_int64(st, 1));
-        else rows[key] = columnText(st, 1);
-    }
+    std::string key;
+    Store::Value value;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+        if (rowOf(st, key, value)) rows[key] = value;
     sqlite3_finalize(st);
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+// What a damaged table still gives: its rows in key order up to the first damaged page, then
+// backwards from the last up to the same, so that one bad page costs only its own rows.
+Store::Rows salvageRows(const std::string& path) {
+    Store::Rows rows;
+    sqlite3* db = nullptr;
+    std::string why;
+    if (sqlite::open(path, false, false, kOpenWaitMs, db, why) != SQLITE_OK) return rows;
+    for (const char* sql : {"SELECT key, value FROM settings ORDER BY key", "SELECT key, value FROM settings ORDER BY key DESC"}) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK) break;
+        int rc;
+        std::string key;
+        Store::Value value;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+            if (rowOf(st, key, value) && !rows.emplace(key, value).second) break;  // met the first pass
+        sqlite3_finalize(st);
+        if (rc == SQLITE_DONE) break;  // read whole the first time
+    }
+    sqlite3_close(db);
+    return rows;
 }
 
 // Our file has our tables and nothing else. Looked at before anything is written, so
@@ -165,6 +168,32 @@ int checkPages(sqlite3* db, bool hasTable, std::string& beside, std::string& why
     return SQLITE_OK;
 }
 
+// A table of our name may still refuse what we write: another key type, a column of its own
+// that must be filled, a check of its own, or a column type that turns our integers into
+// text. One integer and one text are written and read back, and the whole taken back again,
+// which leaves the file as it was.
+int checkWritable(sqlite3* db, std::string& why) {
+    if (!exec(db, "BEGIN IMMEDIATE", why)) return sqlite3_errcode(db);
+    int rc = SQLITE_OK;
+    sqlite3_stmt* st = nullptr;
+    if (!exec(db, "INSERT OR REPLACE INTO settings (key, value) VALUES (char(1) || 'probe', 1), (char(1) || 'text', 'x')", why))
+        rc = sqlite3_errcode(db);
+    if (rc == SQLITE_OK &&
+        (rc = sqlite3_prepare_v2(db, "SELECT typeof(value) FROM settings WHERE key = char(1) || 'probe'", -1, &st, nullptr)) == SQLITE_OK) {
+        rc = sqlite3_step(st) == SQLITE_ROW && columnText(st, 0) == "integer" ? SQLITE_OK : sqlite::kUnwritable;
+        if (rc != SQLITE_OK) why = "its table turns integers into text";
+    }
+    sqlite3_finalize(st);
+    std::string ignored;
+    exec(db, "ROLLBACK", ignored);
+    const int primary = rc & 0xff;
+    if (primary == SQLITE_CONSTRAINT || primary == SQLITE_MISMATCH || primary == SQLITE_ERROR) {
+        why = "its table does not take what the app writes (" + why + ")";
+        return sqlite::kUnwritable;
+    }
+    return rc;
+}
+
 }  // namespace
 
 std::string Store::defaultDirectory() {
@@ -199,6 +228,37 @@ std::unique_ptr<Store> Store::open(const std::string& dir, std::ostream& message
     return store;
 }
 
+std::unique_ptr<Store> Store::read(const std::string& dir, std::ostream& messages) {
+    auto store = std::unique_ptr<Store>(new Store());
+    store->messages_ = &messages;
+    store->readOnly_ = true;
+    store->startReading(dir);
+    return store;
+}
+
+std::unique_ptr<Store> Store::heldElsewhere(const std::string& dir, const std::string& where, std::ostream& messages) {
+    auto store = read(dir, messages);
+    store->condition_ = Condition::Elsewhere;
+    messages << "esma: Esma is open " << where << " on " << dir << "; this one shows the settings and keeps no change.\n";
+    return store;
+}
+
+void Store::startReading(const std::string& dir) {
+    const std::string path = dir + "/settings.db";
+    std::string why;
+    if (!exists(path)) {
+        unread_ = "there is no store in " + dir;
+    } else if (!plainFiles(path, why)) {
+        unread_ = why;
+    } else {
+        path_ = path;
+        if (connect(false, kOpenWaitMs, why) != SQLITE_OK) unread_ = why;
+        else if (!hadTable_) unread_ = "it holds no settings";
+        disconnect();
+    }
+    if (!unread_.empty()) condition_ = Condition::NotNow;
+}
+
 void Store::start(const std::string& dir) {
     std::ostream& say = *messages_;
     const std::string path = dir + "/settings.db";
@@ -209,7 +269,17 @@ void Store::start(const std::string& dir) {
     if (!plainFiles(path, why)) return memoryOnly(path, why);
     if (!dirWritable && !exists(path)) return memoryOnly(dir, dirWhy);
     path_ = path;
-    makePrivate(path, dirWritable);
+    lock_ = FolderLock::of(dir);
+    if (lock_->take() == FolderLock::State::Elsewhere) {
+        connect(false, kOpenWaitMs, why);
+        condition_ = Condition::Elsewhere;
+        say << "esma: Esma is open in another window on " << dir
+            << "; this one shows the settings and keeps no change.\n";
+        return;
+    }
+    if (lock_->held()) rescue::finish(path);
+    if (dirWritable) createPrivate(path);
+    sqlite::mendModes(path);
 
     int rc = connect(dirWritable, kOpenWaitMs, why);
     if (rc == SQLITE_OK && writable_) return;
@@ -224,37 +294,65 @@ void Store::start(const std::string& dir) {
     }
     if (!dirWritable) return memoryOnly(path, why + ", and it cannot be moved aside");
 
-    // Not ours, or damaged: keep it for whoever wants to look, and start afresh.
-    std::string aside, moveWhy;
-    if (!setAside(path, aside, moveWhy)) return memoryOnly(path, why + "; moving it aside failed: " + moveWhy);
-    values_.clear();
-    makePrivate(path, true);
-    if (connect(true, kOpenWaitMs, moveWhy) != SQLITE_OK || !writable_) {
-        disconnect();
-        condition_ = Condition::NotNow;
-    } else {
-        condition_ = Condition::SetAside;
+    // Not ours, or damaged: keep it for whoever wants to look, and start afresh with whatever
+    // of ours it still holds. Somebody else's database gives nothing.
+    Rows rows;
+    progress::Progress progress;
+    if (rc != kForeign) {
+        rows = salvageRows(path);
+        ProgressTable::salvage(path, progress);
     }
+    std::string aside, moveWhy;
+    if (!rescue(rows, progress, aside, moveWhy)) return memoryOnly(path, why + "; moving it aside failed: " + moveWhy);
+    const bool carried = !rows.empty() || !(progress == progress::Progress{});
+    if (!persistent()) condition_ = Condition::NotNow;
+    else condition_ = carried ? Condition::Rescued : Condition::SetAside;
     say << "esma: the settings file " << path << " could not be read (" << why << "); it was moved to " << aside
-        << " and the app starts with fresh settings.\n";
+        << (carried ? ", and what could be read of it is kept in a fresh one.\n" : " and the app starts with fresh settings.\n");
 }
 
-bool Store::moveAsideKeeping(const std::string& why, const std::string& andThen) {
-    if (!persistent()) return false;
+// A fresh file in the place of this one, holding these settings and this progress; connected
+// again once it is there.
+bool Store::rescue(const Rows& settings, const progress::Progress& progress, std::string& aside, std::string& why) {
     disconnect();
-    std::string aside, moveWhy;
-    if (!setAside(path_, aside, moveWhy)) {
-        if (connect(true, kOpenWaitMs, moveWhy) != SQLITE_OK || !writable_) disconnect();
+    auto fill = [&](sqlite3* db, std::string& fillWhy) {
+        return writeTable(db, settings, fillWhy) && ProgressTable::writeTables(db, progress, fillWhy);
+    };
+    if (!rescue::replace(path_, fill, aside, why)) {
+        if (connect(true, kOpenWaitMs, why) != SQLITE_OK || !writable_) disconnect();
         return false;
     }
-    makePrivate(path_, true);
-    for (const auto& entry : values_) pending_.insert(entry.first);
-    if (connect(true, kOpenWaitMs, moveWhy) != SQLITE_OK || !writable_) {
-        disconnect();
-        condition_ = Condition::NotNow;
-    } else {
-        flush();
+    values_ = settings;
+    std::string ignored;
+    if (connect(true, kOpenWaitMs, ignored) != SQLITE_OK || !writable_) disconnect();
+    return true;
+}
+
+bool Store::writeTable(sqlite3* db, const Rows& rows, std::string& why) {
+    if (!exec(db, kCreate, why)) return false;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, kUpsert, -1, &st, nullptr) != SQLITE_OK) {
+        why = sqlite3_errmsg(db);
+        return false;
     }
+    bool ok = true;
+    for (auto it = rows.begin(); ok && it != rows.end(); ++it) {
+        bindRow(st, it->first, it->second);
+        ok = sqlite3_step(st) == SQLITE_DONE;
+        if (!ok) why = sqlite3_errmsg(db);
+        sqlite3_reset(st);
+    }
+    sqlite3_finalize(st);
+    return ok;
+}
+
+bool Store::moveAsideKeeping(const std::string& why, const std::string& andThen, const progress::Progress& progress) {
+    if (!persistent()) return false;
+    Rows settings = values_;
+    std::string aside, moveWhy;
+    if (!rescue(settings, progress, aside, moveWhy)) return false;
+    pending_.clear();  // all of them are in the fresh file
+    condition_ = persistent() ? Condition::Rescued : Condition::NotNow;
     *messages_ << "esma: the file " << path_ << " is damaged (" << why << "); it was moved to " << aside << ", and "
                << andThen << ".\n";
     return true;
@@ -262,21 +360,28 @@ bool Store::moveAsideKeeping(const std::string& why, const std::string& andThen)
 
 // Opens the file, checks that it is ours and reads it. Writable, it also makes it a WAL
 // store with our table; a file that turns out read-only is read as such (writable_ says).
+// A file that cannot be read in place is read from a copy, and only as a last resort as a file
+// nobody changes, which misses what its log holds.
 int Store::connect(bool writable, int waitMs, std::string& why) {
-    int rc = connectAs(writable, false, waitMs, why);
-    // A WAL file in a folder we may not write has no shared memory to read it with: read it
-    // as a file nobody changes meanwhile, which is all a launch needs. Only then: a file that
-    // another program has locked is not read around its lock.
-    const int primary = rc & 0xff;
-    if (!writable && (primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN)) rc = connectAs(false, true, waitMs, why);
-    return rc;
+    if (writable) {
+        sqlite::mendModes(path_);
+        return connectAs(path_, true, false, waitMs, why);
+    }
+    return sqlite::readWhereItCan(
+        path_, [&](const std::string& file, bool immutable) { return connectAs(file, false, immutable, waitMs, why); },
+        [this] { disconnect(); });
 }
 
-int Store::connectAs(bool writable, bool immutable, int waitMs, std::string& why) {
+int Store::connectAs(const std::string& file, bool writable, bool immutable, int waitMs, std::string& why) {
     disconnect();
     sqlite3* db = nullptr;
-    int rc = sqlite::open(path_, writable, immutable, waitMs, db, why);
+    int rc = sqlite::open(file, writable, immutable, waitMs, db, why);
     if (rc != SQLITE_OK) return rc;
+    if (writable && sqlite::needsNewerToWrite(file)) {
+        sqlite3_close(db);
+        why = "it needs a newer SQLite to be written";
+        return sqlite::kUnwritable;
+    }
     writable = writable && sqlite3_db_readonly(db, "main") == 0;
 
     bool hasTable = false;
@@ -286,13 +391,10 @@ int Store::connectAs(bool writable, bool immutable, int waitMs, std::string& why
     if (rc == SQLITE_OK && writable) rc = checkPages(db, hasTable, damagedBeside, why);
     if (rc == SQLITE_OK && writable && !exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", why))
         rc = sqlite3_errcode(db);
-    if (rc == SQLITE_OK && writable && !hasTable &&
-        !exec(db, "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;", why))
-        rc = sqlite3_errcode(db);
+    if (rc == SQLITE_OK && writable && !hasTable && !exec(db, kCreate, why)) rc = sqlite3_errcode(db);
+    if (rc == SQLITE_OK && writable) rc = checkWritable(db, why);
     if (rc == SQLITE_OK && (hasTable || writable) && (rc = readRows(db, rows)) != SQLITE_OK) why = sqlite3_errmsg(db);
-    if (rc == SQLITE_OK && writable &&
-        (rc = sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO settings (key, value) VALUES (?1, ?2)", -1, &upsert_,
-                                 nullptr)) != SQLITE_OK)
+    if (rc == SQLITE_OK && writable && (rc = sqlite3_prepare_v2(db, kUpsert, -1, &upsert_, nullptr)) != SQLITE_OK)
         why = sqlite3_errmsg(db);
     if (rc != SQLITE_OK) {
         sqlite3_finalize(upsert_);
@@ -302,6 +404,7 @@ int Store::connectAs(bool writable, bool immutable, int waitMs, std::string& why
     }
     db_ = db;
     writable_ = writable;
+    hadTable_ = hasTable;
     damagedBeside_ = damagedBeside;
     adopt(rows);
     return SQLITE_OK;
@@ -321,8 +424,10 @@ void Store::disconnect() {
     writable_ = false;
 }
 
-// A store that could not be written: try once more, without waiting long.
+// A store that could not be written: try once more, without waiting long. Only the process
+// that holds the folder writes it.
 bool Store::reconnect() {
+    if (!mayWrite() || (lock_ && lock_->take() == FolderLock::State::Elsewhere)) return false;
     std::string why;
     // Damage beside the settings is set aside at a launch only, before the progress has the
     // file open; their own pages are sound, so they are saved.
@@ -340,8 +445,16 @@ Store::~Store() {
 std::int64_t Store::getInt(const std::string& key) const {
     auto it = values_.find(key);
     if (it == values_.end()) return 0;
-    const std::int64_t* v = std::get_if<std::int64_t>(&it->second);
-    return v ? *v : 0;
+    if (const std::int64_t* v = std::get_if<std::int64_t>(&it->second)) return *v;
+    // Digits with an optional sign and nothing else; anything else is a text, not a number.
+    const std::string& s = std::get<std::string>(it->second);
+    if (s.empty() || s.size() > 20) return 0;
+    errno = 0;
+    char* end = nullptr;
+    const long long v = std::strtoll(s.c_str(), &end, 10);
+    const bool whole = end == s.c_str() + s.size() && errno == 0 && (std::isdigit(static_cast<unsigned char>(s[0])) ||
+                                                                      (s.size() > 1 && (s[0] == '-' || s[0] == '+')));
+    return whole ? std::int64_t(v) : 0;
 }
 
 std::string Store::getText(const std::string& key) const {
@@ -355,11 +468,19 @@ bool Store::setInt(const std::string& key, std::int64_t value) { return write(ke
 
 bool Store::setText(const std::string& key, const std::string& value) { return write(key, value); }
 
+void Store::begin() { ++batch_; }
+
+bool Store::commit() {
+    if (batch_ > 0 && --batch_ > 0) return true;  // the outermost commit answers for all
+    if (path_.empty()) return keepsNothingByDesign_;
+    return pending_.empty() || flush();
+}
+
 bool Store::write(const std::string& key, const Value& value) {
     values_[key] = value;
     if (path_.empty()) return keepsNothingByDesign_;
     pending_.insert(key);
-    return flush();
+    return batch_ > 0 || flush();
 }
 
 // Everything not yet on disk, in one transaction: this write and those that failed before.
@@ -369,13 +490,7 @@ bool Store::flush() {
     std::string why;
     bool ok = exec(db_, "BEGIN IMMEDIATE", why);
     for (auto it = pending_.begin(); ok && it != pending_.end(); ++it) {
-        const Value& value = values_[*it];
-        sqlite3_bind_text(upsert_, 1, it->data(), int(it->size()), SQLITE_TRANSIENT);
-        if (const std::int64_t* i = std::get_if<std::int64_t>(&value)) sqlite3_bind_int64(upsert_, 2, *i);
-        else {
-            const auto& s = std::get<std::string>(value);
-            sqlite3_bind_text(upsert_, 2, s.data(), int(s.size()), SQLITE_TRANSIENT);
-        }
+        bindRow(upsert_, *it, values_[*it]);
         ok = sqlite3_step(upsert_) == SQLITE_DONE;
         if (!ok) why = sqlite3_errmsg(db_);
         sqlite3_reset(upsert_);

@@ -1,20 +1,25 @@
 #include "engine/Trace.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 
 namespace esma {
 
 void Trace::add(const std::string& event, nlohmann::ordered_json fields) {
     if (!wanted()) return;
     TraceEvent e{frame_, t_, event, std::move(fields)};
-    if (out_) {
+    if (out_ && failure_.empty()) {
         nlohmann::ordered_json line;
         line["frame"] = e.frame;
         line["t"] = std::round(e.t * 1000) / 1000;
         line["event"] = e.event;
         for (auto it = e.fields.begin(); it != e.fields.end(); ++it) line[it.key()] = it.value();
-        std::fprintf(out_, "%s\n", line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace).c_str());
-        std::fflush(out_);
+        const std::string text = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+        // Flushed line by line, so that a run that is killed leaves every event before the kill.
+        errno = 0;
+        if (std::fprintf(out_, "%s\n", text.c_str()) < 0 || std::fflush(out_) != 0)
+            failure_ = errno ? std::strerror(errno) : "the write failed";
     }
     if (keep_) events_.push_back(std::move(e));
 }

@@ -23,7 +23,13 @@ public:
         frame_ = frame;
         t_ = t;
     }
-    void setOutput(std::FILE* out) { out_ = out; }
+    void setOutput(std::FILE* out) {
+        out_ = out;
+        failure_.clear();
+    }
+    // Why the last line could not be written, or empty. A trace with a line missing is no
+    // record of the run: nothing is written after it, and the runner stops at that point.
+    const std::string& failure() const { return failure_; }
     // Events are kept for `expect count` only when a script may ask; a window run keeps none.
     void keepEvents(bool keep) { keep_ = keep; }
     bool wanted() const { return keep_ || out_; }
@@ -42,6 +48,7 @@ private:
     long long frame_ = 0;
     double t_ = 0;
     std::FILE* out_ = nullptr;
+    std::string failure_;
     bool keep_ = false;
 };
 

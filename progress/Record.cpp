@@ -38,7 +38,7 @@ bool plausible(const NameRecord& r) {
     return r.known >= 0 && r.missed >= 0 && r.answered() && !r.recent.empty() && r.recent.size() <= size_t(kRecent) &&
            std::int64_t(r.recent.size()) <= std::int64_t(r.known) + r.missed && r.first >= 0 && r.first <= r.last &&
            s.repetitions >= 0 && s.interval >= 0 && s.interval <= sm2::kLongestInterval && s.ease >= sm2::kLeastEase &&
-           s.ease <= sm2::kMostEase && r.due >= 0;
+           s.ease <= sm2::kMostEase && r.due >= 0 && r.last <= kLatestTime && r.due <= kLatestTime;
 }
 
 void answer(Progress& p, const std::string& name, Grade grade, std::int64_t now) {

@@ -17,6 +17,10 @@ namespace esma::progress {
 // "Lately": the answers that say whether a Name is weak.
 constexpr int kRecent = 5;
 
+// The last second of the year 9999: no answer of this app comes later, and a time past it in
+// a file is damage, not a date.
+constexpr std::int64_t kLatestTime = 253402300799;
+
 struct NameRecord {
     int known = 0;              // answers that recalled it
     int missed = 0;             // answers that did not

@@ -16,10 +16,14 @@ mergeInto(LibraryManager.library, {
   esma_storage_refused: function () {
     return Module.storageRefused ? 1 : 0;
   },
+  esma_store_held_elsewhere: function () {
+    return Module.storeHeldElsewhere ? 1 : 0;
+  },
   // One sync at a time; a write during one is carried by the next, which starts as it ends.
+  // A tab that another holds the store for never writes it: its copy is stale.
   esma_keep_store__deps: ['$FS'],
   esma_keep_store: function () {
-    if (Module.storageRefused) return;
+    if (Module.storageRefused || Module.storeHeldElsewhere) return;
     if (Module.storeSyncing) {
       Module.storeDirty = true;
       return;

@@ -56,6 +56,7 @@ void EsmaSecmeKodu::secimtamam() {
     std::string slot = settings::get(store, settings::kSlot);
     for (const auto& r : settings::kSlots)
         if (slot == r.slot) {
+            WritesTogether together(store);  // the slot is one record: never half the old one
             settings::set(store, r.picture, *process().esmaisim);
             settings::set(store, r.caption, AltYazi);
             settings::set(store, r.target, sayi);

@@ -9,6 +9,7 @@ int esma_fit_canvas(int* width, int* height);
 int esma_vibrate();
 void esma_keep_awake(int on);
 int esma_storage_refused();
+int esma_store_held_elsewhere();
 void esma_keep_store();
 void esma_show_closed();
 void esma_show_failure();
@@ -20,6 +21,7 @@ bool fitCanvas(int& width, int& height) { return esma_fit_canvas(&width, &height
 bool vibrate() { return esma_vibrate() != 0; }
 void keepAwake(bool on) { esma_keep_awake(on ? 1 : 0); }
 const char* storeFolder() { return esma_storage_refused() ? "" : "/store"; }
+bool storeHeldElsewhere() { return esma_store_held_elsewhere() != 0; }
 void keepStore() { esma_keep_store(); }
 void showClosed() { esma_show_closed(); }
 void showFailure() { esma_show_failure(); }
@@ -34,6 +36,7 @@ bool fitCanvas(int&, int&) { return false; }
 bool vibrate() { return false; }
 void keepAwake(bool) {}
 const char* storeFolder() { return ""; }
+bool storeHeldElsewhere() { return false; }
 void keepStore() {}
 void showClosed() {}
 void showFailure() {}

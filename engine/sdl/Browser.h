@@ -17,6 +17,9 @@ void keepAwake(bool on);
 // The folder the store lives in, kept in IndexedDB; empty when the browser refused storage.
 const char* storeFolder();
 
+// Another tab of the same site holds the store (a Web Lock): this one reads it and keeps nothing.
+bool storeHeldElsewhere();
+
 // Writes the store's folder through to IndexedDB; after each kept write.
 void keepStore();
 

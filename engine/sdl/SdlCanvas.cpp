@@ -8,12 +8,16 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <iostream>
 #include <limits>
+#include <new>
 #include <set>
 #include <sstream>
+#include <vector>
 
 #include "engine/Resources.h"
 #include "engine/sdl/RightToLeft.h"
@@ -443,6 +447,84 @@ std::vector<std::string> SdlCanvas::fontPath(const std::string& folders) {
     return out;
 }
 
+namespace {
+
+// A PNG made in memory: SDL_image pays no heed to what its writes return, so it is written to
+// the file afterwards, where every step can be checked.
+struct PngBytes {
+    std::vector<unsigned char> bytes;
+    size_t at = 0;
+
+    static PngBytes& of(SDL_RWops* rw) { return *static_cast<PngBytes*>(rw->hidden.unknown.data1); }
+    static size_t write(SDL_RWops* rw, const void* from, size_t size, size_t count) {
+        PngBytes& b = of(rw);
+        if (size == 0 || count == 0 || count > std::numeric_limits<size_t>::max() / size) return 0;
+        const size_t n = size * count;
+        try {
+            if (b.at + n > b.bytes.size()) b.bytes.resize(b.at + n);
+        } catch (const std::bad_alloc&) {  // never through the C library's frames
+            return 0;
+        }
+        std::memcpy(b.bytes.data() + b.at, from, n);
+        b.at += n;
+        return count;
+    }
+    static Sint64 seek(SDL_RWops* rw, Sint64 offset, int whence) {
+        PngBytes& b = of(rw);
+        const Sint64 base = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? Sint64(b.at) : Sint64(b.bytes.size());
+        if (base + offset < 0) return SDL_SetError("seek before the start of a PNG");
+        b.at = size_t(base + offset);
+        return Sint64(b.at);
+    }
+    static Sint64 size(SDL_RWops* rw) { return Sint64(of(rw).bytes.size()); }
+    static size_t read(SDL_RWops*, void*, size_t, size_t) { return 0; }
+    static int close(SDL_RWops* rw) {
+        SDL_FreeRW(rw);
+        return 0;
+    }
+};
+
+// The reason a write failed: the system's, where it gave one, which says more than SDL's.
+std::string writeError() { return errno ? std::strerror(errno) : SDL_GetError(); }
+
+bool writePng(SDL_Surface* surface, const std::string& path, std::string& why) {
+    PngBytes png;
+    SDL_RWops* memory = SDL_AllocRW();
+    if (!memory) {
+        why = SDL_GetError();
+        return false;
+    }
+    memory->type = SDL_RWOPS_UNKNOWN;
+    memory->hidden.unknown.data1 = &png;
+    memory->write = PngBytes::write;
+    memory->seek = PngBytes::seek;
+    memory->size = PngBytes::size;
+    memory->read = PngBytes::read;
+    memory->close = PngBytes::close;
+    const bool made = IMG_SavePNG_RW(surface, memory, 1) == 0;
+    if (!made || png.bytes.empty()) {
+        why = SDL_GetError();
+        return false;
+    }
+    errno = 0;
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "wb");
+    if (!file) {
+        why = SDL_GetError();
+        return false;
+    }
+    bool whole = SDL_RWwrite(file, png.bytes.data(), 1, png.bytes.size()) == png.bytes.size();
+    if (!whole) why = writeError();
+    errno = 0;
+    // Closing writes what the file's buffer still holds: a full disk may show only here.
+    if (SDL_RWclose(file) != 0 && whole) {
+        whole = false;
+        why = writeError();
+    }
+    return whole;
+}
+
+}  // namespace
+
 bool SdlCanvas::screenshot(Screen& screen, Resources& resources, const std::vector<std::string>& fontDirs,
                            const std::string& path, std::string& why) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, int(kDesignWidth), int(kDesignHeight), 32, SDL_PIXELFORMAT_ARGB8888);
@@ -459,9 +541,9 @@ bool SdlCanvas::screenshot(Screen& screen, Resources& resources, const std::vect
             SDL_RenderPresent(r);
         }
         SDL_DestroyRenderer(r);
-        ok = IMG_SavePNG(surface, path.c_str()) == 0;
     }
     if (!ok) why = SDL_GetError();
+    ok = ok && writePng(surface, path, why);
     SDL_FreeSurface(surface);
     return ok;
 }

@@ -251,6 +251,16 @@ private:
 
 }  // namespace
 
+std::optional<Key> keyFromName(const std::string& name) {
+    // SDL takes any one character as the key that types it, a control character too; a name
+    // is printable, and SDL would read only up to a NUL.
+    for (unsigned char c : name)
+        if (c < 0x20 || c == 0x7f) return std::nullopt;
+    SDL_Keycode key = SDL_GetKeyFromName(name.c_str());
+    if (key == SDLK_UNKNOWN) return std::nullopt;
+    return keyOf(key);
+}
+
 #if defined(__EMSCRIPTEN__)
 // The page calls a frame at each of the display's refreshes; one with nothing to show costs a
 // poll and a step, and draws nothing. The loop's state lives on the heap, as the page's frames

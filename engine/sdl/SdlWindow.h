@@ -3,6 +3,7 @@
 // turned into the engine's input, and real frame time.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,10 @@ namespace esma {
 // In the browser the page runs the frames after runWindow returns this, and the app, its
 // engine and platform must outlive the call.
 inline constexpr int kStillRunning = -1;
+
+// A key by its SDL name (any case: "Escape", "space", "F5", "Keypad Enter"), as the window
+// would see it pressed; none for a name SDL does not know. The runner's `key` asks this.
+std::optional<Key> keyFromName(const std::string& name);
 
 // Runs until the app quits or the window is closed; returns the process status. With a script,
 // the script drives the engine instead of the user, at `fps` frames a second of real time, and

@@ -207,6 +207,7 @@ TEST_F(BackupTest, AFileThatIsNotAWholeBackupOfOursChangesNothing) {
 TEST_F(BackupTest, AFileThatCannotBeReadOrWrittenIsSaid) {
     EXPECT_EQ(importInto("here", "missing.json"), 1);
     EXPECT_EQ(err_.str(), "esma: cannot import " + dir_ + "/missing.json: No such file or directory; nothing was changed\n");
+    fill("here", {}, {{"1-Allah", Grade::Good, kNow}});
     EXPECT_EQ(exportFrom("here", "no/such/folder/b.json"), 1);
     EXPECT_NE(err_.str().find("esma: cannot export to " + dir_ + "/no/such/folder/b.json: "), std::string::npos) << err_.str();
     EXPECT_EQ(out_.str(), "");

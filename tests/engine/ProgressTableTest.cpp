@@ -160,6 +160,7 @@ struct Unreadable {
     const char* sql;
     const char* table;     // the one set aside
     bool namesSurvive;     // the other table's rows are read as usual
+    bool carried = false;  // the rows of the set-aside table that the app could have written go on
 };
 
 constexpr const char* kOurs =
@@ -183,8 +184,8 @@ TEST_P(UnreadableProgressTest, IsSetAsideInTheFileAndTheProgressStartsEmpty) {
     EXPECT_EQ(l.settings->condition(), Store::Condition::Kept) << "the settings stay: " << messages_.str();
     EXPECT_EQ(l.settings->getInt("Lang"), 2);
     EXPECT_TRUE(l.progress->persistent());
-    EXPECT_EQ(l.progress->read().names.count("1-Allah"), GetParam().namesSurvive ? 1u : 0u);
-    if (table == "progress") EXPECT_TRUE(l.progress->read().names.empty());
+    EXPECT_EQ(l.progress->read().names.count("1-Allah"), GetParam().namesSurvive || GetParam().carried ? 1u : 0u);
+    if (table == "progress") EXPECT_EQ(l.progress->read().names.size(), GetParam().carried ? 1u : 0u);
     else EXPECT_TRUE(l.progress->read().days.empty());
 
     std::vector<std::string> aside;
@@ -215,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
         Unreadable{"aNegativeCount", "UPDATE progress SET known = -3;", "progress", false},
         Unreadable{"notAName", "INSERT INTO progress SELECT 'Zeus', known, missed, recent, first_answer, last_answer,"
                                " repetitions, interval_days, ease, due FROM progress;",
-                   "progress", false},
+                   "progress", false, true},
         Unreadable{"gradesWeNeverWrite", "UPDATE progress SET recent = 'gxz';", "progress", false},
         Unreadable{"aTextForACount", "UPDATE progress SET missed = 'many';", "progress", false},
         Unreadable{"daysOfOtherColumns", "DROP TABLE progress_days; CREATE TABLE progress_days (day TEXT, n, extra);"
@@ -261,7 +262,7 @@ TEST_F(ProgressTableTest, AFileDamagedWhereTheProgressLiesIsSetAsideWholeKeeping
     EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(kept), {}) == damaged) << "kept as it was";
     const std::string said = messages_.str();
     EXPECT_NE(said.find("is damaged"), std::string::npos) << said;
-    EXPECT_NE(said.find("the settings read from it are kept"), std::string::npos) << said;
+    EXPECT_NE(said.find("what could be read of the progress are kept in a fresh one"), std::string::npos) << said;
     EXPECT_EQ(said.find('\n'), said.size() - 1) << "said once: " << said;
 
     EXPECT_TRUE(l.progress->record("12-El-Halik", Grade::Hard, kNow + 100));

@@ -142,6 +142,23 @@ TEST(ScreenLoader, DeepDesignsAreRefusedWithTheirPath) {
     EXPECT_NO_THROW(loader.fromText("Deep", "Deep.json", fine + "]}")) << "64 deep is allowed";
 }
 
+// A screen that gives only its strings is checked as it is read: a deep string is refused
+// before the loader copies it, fills a layout with it or prints it.
+TEST(ScreenLoader, ADeepStringIsRefusedBeforeItFillsTheLayout) {
+    LoaderWorld w;
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    try {
+        w.loader.fromText("Deep", "Assets/Screens/Deep.json",
+                          R"({"layout": "Menu", "strings": {"language": "tr", "title": )" + deep + "}}");
+        FAIL() << "loaded";
+    } catch (const DesignError& e) {
+        std::string said = e.what();
+        EXPECT_EQ(said.rfind("Assets/Screens/Deep.json: /strings/title/0/0/", 0), 0u) << said.substr(0, 200);
+        EXPECT_NE(said.find("nested more than 512 deep"), std::string::npos) << said.substr(0, 200);
+        EXPECT_LT(said.size(), 200u) << "the path is cut short, not 512 steps long";
+    }
+}
+
 TEST(ScreenLoader, TemplatesFillInWhatAnObjectLeavesOut) {
     LoaderWorld w;
     ScreenLoader& loader = w.loader;
