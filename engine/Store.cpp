@@ -389,10 +389,11 @@ int Store::connectAs(const std::string& file, bool writable, bool immutable, int
     std::string damagedBeside;
     rc = checkTables(db, hasTable, why);
     if (rc == SQLITE_OK && writable) rc = checkPages(db, hasTable, damagedBeside, why);
+    // Before the file is made a WAL file of ours: a file that is not ours stays as it was.
+    if (rc == SQLITE_OK && writable && hasTable) rc = checkWritable(db, why);
     if (rc == SQLITE_OK && writable && !exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", why))
         rc = sqlite3_errcode(db);
     if (rc == SQLITE_OK && writable && !hasTable && !exec(db, kCreate, why)) rc = sqlite3_errcode(db);
-    if (rc == SQLITE_OK && writable) rc = checkWritable(db, why);
     if (rc == SQLITE_OK && (hasTable || writable) && (rc = readRows(db, rows)) != SQLITE_OK) why = sqlite3_errmsg(db);
     if (rc == SQLITE_OK && writable && (rc = sqlite3_prepare_v2(db, kUpsert, -1, &upsert_, nullptr)) != SQLITE_OK)
         why = sqlite3_errmsg(db);

@@ -11,9 +11,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
+#include "engine/StoreFile.h"
 #include "tests/support/FaultVfs.h"
+#include "tests/support/SyncKill.h"
 
 namespace esma {
 namespace {
@@ -58,6 +61,54 @@ public:
 };
 
 constexpr const char* kOurTable = "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;";
+
+// Root writes wherever it likes: as root, a scenario about permissions runs in a child that is
+// nobody, with the test's folder given to it. True when the scenario held.
+bool asUser(const std::string& dir, const std::function<bool()>& scenario) {
+    if (geteuid() != 0) return scenario();
+    pid_t child = fork();
+    if (child < 0) return false;
+    if (child == 0) {
+        const uid_t nobody = 65534;
+        if (chown(dir.c_str(), nobody, nobody) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0) _exit(2);
+        _exit(scenario() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Another process on the same folder, as a second copy of the app: it opens the store and the
+// progress, says so on the pipe, and waits to be told to write.
+struct OtherProcess {
+    pid_t pid = -1;
+    int ready[2] = {-1, -1}, go[2] = {-1, -1};
+
+    template <class Writes>
+    OtherProcess(const std::string& data, Writes&& writes) {
+        if (pipe(ready) != 0 || pipe(go) != 0) return;
+        pid = fork();
+        if (pid != 0) return;
+        std::ostringstream ignored;
+        StoreFile file = openStoreFile(Store::open(data, ignored), ignored);
+        char c = 1;
+        if (write(ready[1], &c, 1) != 1 || read(go[0], &c, 1) != 1) _exit(2);
+        _exit(writes(file) ? 0 : 1);
+    }
+    bool opened() {
+        char c = 0;
+        return pid > 0 && read(ready[0], &c, 1) == 1;
+    }
+    // Lets it write, and waits for it to end: true when its writes were all kept.
+    bool finish() {
+        char c = 1;
+        if (write(go[1], &c, 1) != 1) return false;
+        int status = 0;
+        waitpid(pid, &status, 0);
+        for (int fd : {ready[0], ready[1], go[0], go[1]}) close(fd);
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+};
 
 TEST_F(StoreTest, KeysNeverWrittenReadAsZeroOrEmpty) {
     auto s = open();
@@ -378,6 +429,214 @@ TEST_F(StoreTest, AReadOnlyFolderIsReadButNotWritten) {
     int status = 0;
     waitpid(child, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+}
+
+// Two copies of the app on one folder: the first holds it, the second reads what is there and
+// keeps nothing, so neither undoes the other's taps; the first's are all on disk.
+TEST_F(StoreTest, ASecondCopyOnTheFolderReadsItAndKeepsNothing) {
+    {
+        auto s = open();
+        s->setInt("Carisayi1", 321);
+    }
+    OtherProcess first(data_, [](StoreFile& f) {
+        bool kept = true;
+        for (int i = 0; i < 50; ++i) kept = f.settings->setInt("Carisayi1", f.settings->getInt("Carisayi1") + 1) && kept;
+        for (int i = 0; i < 20; ++i) kept = f.progress->record("1-Allah", progress::Grade::Knew, 1709280000 + i) && kept;
+        return kept;
+    });
+    ASSERT_TRUE(first.opened());
+    {
+        StoreFile second = openStoreFile(open(), messages_);
+        EXPECT_EQ(second.settings->condition(), Store::Condition::Elsewhere);
+        EXPECT_EQ(second.settings->getInt("Carisayi1"), 321) << "it shows what is stored";
+        for (int i = 0; i < 50; ++i)
+            EXPECT_FALSE(second.settings->setInt("Carisayi1", second.settings->getInt("Carisayi1") + 1));
+        EXPECT_FALSE(second.progress->record("1-Allah", progress::Grade::Knew, 1709290000));
+        EXPECT_NE(messages_.str().find("open in another window"), std::string::npos) << messages_.str();
+    }
+    EXPECT_TRUE(first.finish()) << "the first copy's writes are kept";
+    StoreFile after = openStoreFile(open(), messages_);
+    EXPECT_EQ(after.settings->getInt("Carisayi1"), 371);
+    EXPECT_EQ(after.progress->read().names.at("1-Allah").known, 20);
+    EXPECT_EQ(after.settings->condition(), Store::Condition::Kept) << "the folder is free once the first has ended";
+}
+
+// Journals the user once made read-only, and then the file writable again: the store mends the
+// journals itself and writes again, in the same run, without a restart or a hand fix.
+TEST_F(StoreTest, AStoreThatWasReadOnlyIsWrittenAgainOnceItIsWritable) {
+    const std::string file = data_ + "/settings.db";
+    EXPECT_TRUE(asUser(dir_, [&] {
+        auto writer = open();
+        writer->setInt("Lang", 4);
+        // The files as `chmod a-w` leaves them, with the journals still there.
+        for (const char* f : {"", "-wal", "-shm"}) chmod((file + f).c_str(), 0400);
+        writer.reset();
+        auto s = open();
+        const bool refused = s->condition() == Store::Condition::NotNow && !s->setInt("Lang", 1);
+        chmod(file.c_str(), 0600);  // the user gives the file back; its journals stay as they were
+        const bool written = s->setInt("Lang", 2);
+        s.reset();
+        auto again = open();
+        struct stat st;
+        const bool mended = stat((file + "-shm").c_str(), &st) != 0 || (st.st_mode & 0777) == 0600;
+        return refused && written && mended && again->condition() == Store::Condition::Kept && again->getInt("Lang") == 2;
+    })) << messages_.str();
+}
+
+// Shared memory that cannot grow, as on a full disk: the file is still read whole, its log
+// included, and written once the disk has room again.
+TEST_F(StoreTest, AFullDiskThatKeepsTheSharedMemoryFromGrowingStillReadsTheWholeFile) {
+    auto writer = open();  // open meanwhile, so that its last writes are still in the log
+    writer->setInt("Lang", 3);
+    writer->setText("Esma1", "12-El-Halik_s");
+    ASSERT_TRUE(fs::exists(data_ + "/settings.db-wal"));
+    faults_.shmFullIn = data_;
+    auto s = open();
+    EXPECT_EQ(s->getInt("Lang"), 3) << messages_.str();
+    EXPECT_EQ(s->getText("Esma1"), "12-El-Halik_s");
+    EXPECT_EQ(s->condition(), Store::Condition::NotNow);
+    EXPECT_FALSE(s->setInt("Lang", 2));
+    faults_.shmFullIn.clear();
+    EXPECT_TRUE(s->setInt("Carisayi1", 1)) << "written again once it can be";
+    s.reset();
+    writer.reset();
+    auto again = open();
+    EXPECT_EQ(again->getInt("Lang"), 2);
+    EXPECT_EQ(again->getInt("Carisayi1"), 1);
+    EXPECT_TRUE(setAside().empty());
+}
+
+// A file of ours that can never be written as it is: set aside, with what it held carried
+// into a fresh file that is written from then on. An integer that another program stored as
+// text reads as that integer, so a slot's target is never read as 0.
+struct Unwritable {
+    const char* what;
+    std::function<void(StoreTest&)> make;
+    std::vector<std::pair<std::string, std::int64_t>> ints;  // carried over
+    std::vector<std::pair<std::string, std::string>> texts;
+};
+
+class UnwritableStoreTest : public StoreTest, public ::testing::WithParamInterface<Unwritable> {};
+
+TEST_P(UnwritableStoreTest, IsSetAsideWithWhatItHeld) {
+    GetParam().make(*this);
+    auto s = open();
+    EXPECT_TRUE(s->persistent()) << messages_.str();
+    for (const auto& [key, value] : GetParam().ints) EXPECT_EQ(s->getInt(key), value) << key;
+    for (const auto& [key, value] : GetParam().texts) EXPECT_EQ(s->getText(key), value) << key;
+    EXPECT_EQ(setAside().size(), 1u) << "kept, never deleted";
+    EXPECT_TRUE(s->setInt("Carisayi1", 322));
+    EXPECT_TRUE(s->setText("Altyazi1", "Yâ Hâlık"));
+    s.reset();
+    auto again = open();
+    EXPECT_EQ(again->condition(), Store::Condition::Kept) << messages_.str();
+    EXPECT_EQ(again->getInt("Carisayi1"), 322);
+    EXPECT_EQ(again->getText("Altyazi1"), "Yâ Hâlık");
+    for (const auto& [key, value] : GetParam().texts) EXPECT_EQ(again->getText(key), value) << key;
+}
+
+void withSql(StoreTest& t, const char* sql) { sqlite3_close(t.otherConnection(sql)); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnwritableStoreTest,
+    ::testing::Values(
+        Unwritable{"anIntegerKey",
+                   [](StoreTest& t) { withSql(t, "CREATE TABLE settings (key INTEGER PRIMARY KEY, value); INSERT INTO settings VALUES (1, 5);"); },
+                   {}, {}},
+        Unwritable{"aColumnThatMustBeFilled",
+                   [](StoreTest& t) {
+                       withSql(t, "CREATE TABLE settings (key TEXT PRIMARY KEY, value, extra NOT NULL);"
+                                  "INSERT INTO settings VALUES ('Carisayi1', 321, 0), ('Esma1', '12-El-Halik_s', 0);");
+                   },
+                   {{"Carisayi1", 321}}, {{"Esma1", "12-El-Halik_s"}}},
+        Unwritable{"aCheckOfItsOwn",
+                   [](StoreTest& t) {
+                       withSql(t, "CREATE TABLE settings (key TEXT PRIMARY KEY, value CHECK (typeof(value) = 'text'));"
+                                  "INSERT INTO settings VALUES ('Esma1', '12-El-Halik_s');");
+                   },
+                   {}, {{"Esma1", "12-El-Halik_s"}}},
+        Unwritable{"aTextColumnForValues",
+                   [](StoreTest& t) {
+                       withSql(t, "CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT);"
+                                  "INSERT INTO settings VALUES ('Carisayi1', 321), ('Hedefsayi1', 33), ('Esma1', '12-El-Halik_s');");
+                   },
+                   {{"Carisayi1", 321}, {"Hedefsayi1", 33}}, {{"Esma1", "12-El-Halik_s"}}},
+        Unwritable{"aHeaderForANewerSqlite",
+                   [](StoreTest& t) {
+                       withSql(t, (std::string(kOurTable) + "INSERT INTO settings VALUES ('Carisayi1', 321);").c_str());
+                       std::fstream f(t.data_ + "/settings.db", std::ios::in | std::ios::out | std::ios::binary);
+                       f.seekp(18);
+                       f.put(char(3));  // the version a writer must know
+                   },
+                   {{"Carisayi1", 321}}, {}}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// Writes made together are on disk together or not at all: a kill at any moment leaves the
+// slot wholly one record or wholly the other, never half of each.
+TEST_F(StoreTest, WritesMadeTogetherSurviveAKillWholeOrNotAtAll) {
+    for (int kill = 0; kill < 8; ++kill) {
+        int pipeFd[2];
+        ASSERT_EQ(pipe(pipeFd), 0);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(pipeFd[0]);
+            std::ostringstream ignored;
+            auto s = Store::open(data_, ignored);
+            for (int i = 1;; ++i) {
+                WritesTogether together(*s);
+                s->setText("Esma1", "record " + std::to_string(i));
+                s->setText("Altyazi1", "caption " + std::to_string(i));
+                s->setInt("Hedefsayi1", i);
+                s->setInt("Carisayi1", i);
+                together.commit();
+                if (i == 30 && write(pipeFd[1], &i, sizeof i) != sizeof i) _exit(1);
+            }
+        }
+        close(pipeFd[1]);
+        int got = 0;
+        ASSERT_EQ(read(pipeFd[0], &got, sizeof got), ssize_t(sizeof got));
+        usleep(useconds_t(kill * 700));
+        ::kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        close(pipeFd[0]);
+        auto s = open();
+        const std::int64_t n = s->getInt("Carisayi1");
+        EXPECT_GE(n, 30);
+        EXPECT_EQ(s->getInt("Hedefsayi1"), n);
+        EXPECT_EQ(s->getText("Esma1"), "record " + std::to_string(n));
+        EXPECT_EQ(s->getText("Altyazi1"), "caption " + std::to_string(n));
+    }
+}
+
+// A kill at each disk sync of a rescue: the next launch finds the old file still in place, or
+// the fresh one with what was carried, and never neither. Carisayi1 was 321 all along.
+TEST_F(StoreTest, AKillAtAnyDiskSyncOfARescueLosesNothing) {
+    int kills = 0;
+    for (int n = 1; n < 60; ++n) {
+        fs::remove_all(data_);
+        withSql(*this, "CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT);"
+                       "INSERT INTO settings VALUES ('Carisayi1', 321), ('Esma1', '12-El-Halik_s');");
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            test::killAtSync(n);
+            std::ostringstream ignored;
+            Store::open(data_, ignored);
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        const bool killed = WIFSIGNALED(status);
+        std::ostringstream said;
+        auto s = Store::open(data_, said);
+        EXPECT_EQ(s->getInt("Carisayi1"), 321) << "killed at sync " << n << ": " << said.str();
+        EXPECT_EQ(s->getText("Esma1"), "12-El-Halik_s") << "killed at sync " << n;
+        EXPECT_TRUE(s->persistent()) << "killed at sync " << n << ": " << said.str();
+        if (!killed) break;
+        ++kills;
+    }
+    EXPECT_GE(kills, 3) << "the rescue syncs at each of its steps";
 }
 
 }  // namespace

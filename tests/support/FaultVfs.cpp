@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdio>
 #include <cstring>
 
 namespace esma::test {
@@ -15,6 +16,7 @@ sqlite3_vfs shim;
 // Our file is a header followed by the real layer's file.
 struct File {
     sqlite3_file base;
+    char name[512];
     sqlite3_file* inner() { return reinterpret_cast<sqlite3_file*>(this + 1); }
 };
 
@@ -37,6 +39,8 @@ int xFileControl(sqlite3_file* f, int op, void* arg) { return methods(f)->xFileC
 int xSectorSize(sqlite3_file* f) { return methods(f)->xSectorSize(of(f)->inner()); }
 int xDeviceCharacteristics(sqlite3_file* f) { return methods(f)->xDeviceCharacteristics(of(f)->inner()); }
 int xShmMap(sqlite3_file* f, int region, int size, int extend, void volatile** p) {
+    const std::string& in = faults.shmFullIn;
+    if (!in.empty() && std::strncmp(of(f)->name, in.c_str(), in.size()) == 0) return SQLITE_IOERR_SHMSIZE;
     return methods(f)->xShmMap(of(f)->inner(), region, size, extend, p);
 }
 int xShmLock(sqlite3_file* f, int offset, int n, int flags) { return methods(f)->xShmLock(of(f)->inner(), offset, n, flags); }
@@ -54,6 +58,7 @@ int xOpen(sqlite3_vfs*, const char* name, sqlite3_file* f, int flags, int* outFl
         flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
     File* file = of(f);
     std::memset(&file->base, 0, sizeof file->base);
+    std::snprintf(file->name, sizeof file->name, "%s", name ? name : "");
     int rc = real->xOpen(real, name, file->inner(), flags, outFlags);
     if (file->inner()->pMethods) file->base.pMethods = &kMethods;
     return rc;
