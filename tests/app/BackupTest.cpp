@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "app/App.h"
@@ -16,6 +18,7 @@
 #include "engine/ProgressTable.h"
 #include "engine/Store.h"
 #include "tests/support/FaultVfs.h"
+#include "tests/support/OtherProcess.h"
 #include "tests/support/LocalZone.h"
 
 namespace esma {
@@ -242,6 +245,130 @@ TEST_F(BackupTest, TheTasbihStampsTheSlotItCountsIn) {
     EXPECT_GE(stamp, kNow + 5);
     EXPECT_LE(stamp, app.engine().now());
     EXPECT_EQ(app.engine().store().getInt("SlotChanged2"), 0);
+}
+
+// An export that cannot read the store writes nothing: the old backup stays as it was, no
+// folder or store is made, and the status says it failed.
+struct Unexportable {
+    const char* what;
+    std::function<void(const std::string& data)> make;
+    const char* said;
+};
+
+class UnexportableTest : public BackupTest, public ::testing::WithParamInterface<Unexportable> {};
+
+TEST_P(UnexportableTest, LeavesTheOldBackupAsItWas) {
+    fill("good", {{0, kHalik}}, {{"1-Allah", Grade::Good, kNow}});
+    ASSERT_EQ(exportFrom("good", "backup.json"), 0);
+    const std::string before = readText("backup.json");
+    GetParam().make(dir_ + "/data");
+    const bool existed = fs::exists(dir_ + "/data");
+    EXPECT_EQ(exportFrom("data", "backup.json"), 1);
+    EXPECT_NE(err_.str().find(GetParam().said), std::string::npos) << err_.str();
+    EXPECT_NE(err_.str().find("nothing was written"), std::string::npos) << err_.str();
+    EXPECT_EQ(out_.str(), "");
+    EXPECT_EQ(readText("backup.json"), before);
+    EXPECT_EQ(fs::exists(dir_ + "/data"), existed) << "no folder is made";
+    if (existed) EXPECT_FALSE(fs::exists(dir_ + "/data/settings.lock")) << "nothing is made in it";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stores, UnexportableTest,
+    ::testing::Values(Unexportable{"aMistypedFolder", [](const std::string&) {}, "there is no store in"},
+                      Unexportable{"aFolderWithoutAStore", [](const std::string& d) { fs::create_directories(d); },
+                                   "there is no store in"},
+                      Unexportable{"aFileThatIsNotAStore",
+                                   [](const std::string& d) {
+                                       fs::create_directories(d);
+                                       std::ofstream(d + "/settings.db") << "Lang=3\n";
+                                   },
+                                   "cannot export from"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// Only a regular file is read, and every value is checked for its type and range: what is not
+// one of ours is refused with one line, never an abort and never a wait.
+struct Unimportable {
+    const char* what;
+    std::function<std::string(const std::string& dir)> make;  // the path to import
+    const char* said;
+};
+
+class UnimportableTest : public BackupTest, public ::testing::WithParamInterface<Unimportable> {};
+
+TEST_P(UnimportableTest, IsRefusedInOneLine) {
+    fill("here", {{0, kHalik}}, {});
+    const backup::Backup before = contents("here");
+    EXPECT_EQ(importInto("here", fs::relative(GetParam().make(dir_), dir_).string()), 1);
+    EXPECT_NE(err_.str().find(GetParam().said), std::string::npos) << err_.str();
+    EXPECT_EQ(err_.str().find('\n'), err_.str().size() - 1) << err_.str();
+    EXPECT_EQ(contents("here"), before);
+}
+
+std::string withText(const std::string& dir, const std::string& text) {
+    std::ofstream(dir + "/in.json") << text;
+    return dir + "/in.json";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnimportableTest,
+    ::testing::Values(
+        Unimportable{"aNumberPastADouble",
+                     [](const std::string& d) {
+                         return withText(d, R"({"format": "esma-backup", "version": 1, "exported": 1e400, "slots": {}, "names": {}, "days": {}})");
+                     },
+                     "it is damaged"},
+        Unimportable{"aTimePastTheYear9999",
+                     [](const std::string& d) {
+                         return withText(d, R"({"format": "esma-backup", "version": 1, "slots": {"slot1": {"Esma1": "1-Allah_s",)"
+                                            R"( "Altyazi1": "Yâ Allah", "Hedefsayi1": 33, "Carisayi1": 0, "SlotChanged1": 9223372036854775807}},)"
+                                            R"( "names": {}, "days": {}})");
+                     },
+                     "it is damaged: slots.slot1.SlotChanged1"},
+        Unimportable{"aFolder",
+                     [](const std::string& d) {
+                         fs::create_directories(d + "/folder.json");
+                         return d + "/folder.json";
+                     },
+                     "it is not a regular file"},
+        Unimportable{"aPipeNobodyWritesTo",
+                     [](const std::string& d) {
+                         mkfifo((d + "/pipe.json").c_str(), 0600);
+                         return d + "/pipe.json";
+                     },
+                     "it is not a regular file"},
+        Unimportable{"aDevice", [](const std::string& d) {
+                         fs::create_symlink("/dev/zero", d + "/zero.json");
+                         return d + "/zero.json";
+                     },
+                     "it is not a regular file"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// An import into a folder that an open copy of the app holds would be undone by its next tap:
+// it is refused, and made once the app has closed.
+TEST_F(BackupTest, AnImportIntoAFolderTheAppHoldsIsRefused) {
+    fill("file", {{0, kHalik}}, {{"1-Allah", Grade::Good, kNow}});
+    ASSERT_EQ(exportFrom("file", "backup.json"), 0);
+    fill("here", {}, {});
+    test::OtherProcess app(dir_ + "/here", [](StoreFile& f) { return f.settings->setInt("Carisayi1", 5); });
+    ASSERT_TRUE(app.opened());
+    EXPECT_EQ(importInto("here", "backup.json"), 1);
+    EXPECT_NE(err_.str().find("Esma is open on"), std::string::npos) << err_.str();
+    EXPECT_TRUE(app.finish());
+    EXPECT_EQ(contents("here").slots[0].picture, "") << "nothing was changed";
+    EXPECT_EQ(contents("here").slots[0].count, 5) << "and the app's tap is kept";
+    EXPECT_EQ(importInto("here", "backup.json"), 0) << err_.str();
+    EXPECT_EQ(contents("here").slots[0], kHalik);
+}
+
+// A backup may take any name the folder allows: its temporary name is no longer.
+TEST_F(BackupTest, AnExportTakesTheLongestNameAFileMayHave) {
+    fill("here", {{0, kHalik}}, {});
+    const std::string name = std::string(250, 'b') + ".json";
+    ASSERT_EQ(exportFrom("here", name), 0) << err_.str();
+    backup::Backup read;
+    std::string why;
+    EXPECT_TRUE(backup::read(readText(name), read, why)) << why;
+    for (const auto& e : fs::directory_iterator(dir_)) EXPECT_EQ(e.path().filename().string().find(".esma-"), std::string::npos);
 }
 
 }  // namespace

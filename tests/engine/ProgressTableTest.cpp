@@ -214,6 +214,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    " INSERT INTO progress VALUES ('12-El-Halik', 7);",
                    "progress", false},
         Unreadable{"aNegativeCount", "UPDATE progress SET known = -3;", "progress", false},
+        Unreadable{"aTimePastTheYear9999", "UPDATE progress SET due = 9223372036854775807;", "progress", false},
         Unreadable{"notAName", "INSERT INTO progress SELECT 'Zeus', known, missed, recent, first_answer, last_answer,"
                                " repetitions, interval_days, ease, due FROM progress;",
                    "progress", false, true},
@@ -272,6 +273,38 @@ TEST_F(ProgressTableTest, AFileDamagedWhereTheProgressLiesIsSetAsideWholeKeeping
     EXPECT_EQ(again.progress->read().names.size(), 1u);
     EXPECT_EQ(again.settings->getInt("Lang"), 2);
     EXPECT_EQ(messages_.str(), "");
+}
+
+// One damaged page of the days costs the days on it, not the Names beside them: every record
+// that can be read goes on in the fresh file.
+TEST_F(ProgressTableTest, ADamagedPageOfTheDaysKeepsEveryName) {
+    {
+        auto l = launch();
+        l.settings->setInt("Lang", 2);
+        for (const std::string& name : names::board()) l.progress->record(name, Grade::Good, kNow);
+        l.progress->record("1-Allah", Grade::Easy, kNow + 86400);
+    }
+    sqlite3* db = other("");
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_schema WHERE name = 'progress_days'", -1, &st, nullptr);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    const int page = sqlite3_column_int(st, 0);
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    {
+        std::fstream f(data_ + "/settings.db", std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(std::streamoff(page - 1) * 4096 + 8);
+        f << std::string(200, '\xff');
+    }
+    auto l = launch();
+    EXPECT_EQ(l.settings->getInt("Lang"), 2);
+    EXPECT_EQ(l.progress->read().names.size(), 99u) << messages_.str();
+    EXPECT_EQ(l.progress->read().names.at("1-Allah").known, 2);
+    EXPECT_TRUE(l.progress->persistent());
+    l = {};
+    messages_.str("");
+    EXPECT_EQ(launch().progress->read().names.size(), 99u);
+    EXPECT_EQ(messages_.str(), "") << "the fresh file is sound";
 }
 
 // Damage where neither the settings nor the progress lie (the file's list of free pages, which

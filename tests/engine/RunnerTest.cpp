@@ -12,6 +12,7 @@
 
 #include "engine/Harness.h"
 #include "engine/sdl/SdlCanvas.h"
+#include "engine/sdl/SdlWindow.h"
 #include "host/ScreenHost.h"
 #include "progress/Calendar.h"
 
@@ -25,8 +26,10 @@ struct Showcase : Component {
     float level = 0.5f;
     bool ready = true;
     std::string caption = "hazır";
+    int backs = 0;
     static inline int process = 7;
 
+    void Update() override { backs += host().backPressed(); }
     void picture() { host().setPicture(panel, host().loadPicture("Bead")); }
     void text() { host().setText(panel, "Merhaba"); }
     void sound() { host().playOnce(&object(), host().loadSound("Click")); }
@@ -84,6 +87,7 @@ protected:
                 .field("level", &Showcase::level)
                 .field("ready", &Showcase::ready)
                 .field("caption", &Showcase::caption)
+                .field("backs", &Showcase::backs)
                 .operation("picture", &Showcase::picture)
                 .operation("text", &Showcase::text)
                 .operation("sound", &Showcase::sound)
@@ -107,6 +111,10 @@ protected:
 
     // Runs a script; returns the exit status and keeps stderr's message.
     int run(const std::string& script) {
+        std::istringstream in(script);
+        return run(in);
+    }
+    int run(std::istream& in) {
         RunnerHooks hooks{[this](const std::string& screen, std::string& why) {
                               return h_->wiring().restart(screen.empty() ? "RunnerFixture" : screen, why);
                           },
@@ -115,7 +123,7 @@ protected:
                               return SdlCanvas::screenshot(h_->screen(), h_->resources(), test::fonts(), path, why);
                           }};
         Runner runner(h_->engine(), 60, hooks);
-        std::istringstream in(script);
+        runner.setKeyNames(keyFromName);
         testing::internal::CaptureStderr();
         testing::internal::CaptureStdout();
         int status = runner.run(in);
@@ -323,6 +331,65 @@ struct Bad {
     const char* message;
 };
 
+// Any key SDL has a name for, in any case, as the window would see it pressed.
+TEST_F(RunnerTest, KeysAreNamedAsSdlNamesThem) {
+    EXPECT_EQ(run("key Escape\nkey escape\nkey \"AC Back\"\nexpect field World Showcase backs 3\n"
+                  "key space\nkey Tab\nkey Return\nkey \"Keypad Enter\"\nkey Left\nkey Right\nkey F5\nkey a\n"
+                  "expect field World Showcase backs 3\n"),
+              0)
+        << err_;
+}
+
+// A trace with a line missing is no record of the run: the script stops where it could not
+// be written, whether in a frame or in a restart's own events.
+TEST_F(RunnerTest, ATraceThatCannotBeWrittenStopsTheScriptThere) {
+    const Bad cases[] = {
+        {"frames 3\ntap text\ntap count\n", 2, "script:2: cannot write the trace: No space left on device"},
+        {"restart\ntap count\n", 2, "script:1: cannot write the trace: No space left on device"},
+    };
+    for (const auto& c : cases) {
+        h_->open("RunnerFixture");
+        std::FILE* full = std::fopen("/dev/full", "w");
+        ASSERT_NE(full, nullptr);
+        h_->engine().trace().setOutput(full);
+        EXPECT_EQ(run(c.script), c.status) << c.script;
+        EXPECT_NE(err_.find(c.message), std::string::npos) << c.script << " said: " << err_;
+        h_->engine().trace().setOutput(trace_);
+        std::fclose(full);
+        EXPECT_EQ(run("expect field World Showcase taps 0\n"), 0) << c.script << ": the line after ran";
+    }
+}
+
+// Lines, then a read error, as a failing disk gives them.
+struct BreaksAfter : std::streambuf {
+    explicit BreaksAfter(std::string text) : text_(std::move(text)) { setg(text_.data(), text_.data(), text_.data() + text_.size()); }
+    int_type underflow() override { throw std::ios_base::failure("the disk is failing"); }
+    std::string text_;
+};
+
+TEST_F(RunnerTest, AScriptThatCannotBeReadToItsEndIsAnError) {
+    BreaksAfter broken("tap count\ntap co");
+    std::istream in(&broken);
+    EXPECT_EQ(run(in), 2);
+    EXPECT_NE(err_.find("script:2: cannot read this line of the script"), std::string::npos) << err_;
+}
+
+// Standard output that takes nothing: a dump that was not written is not a dump.
+struct Refuses : std::streambuf {
+    int_type overflow(int_type) override { return traits_type::eof(); }
+    int sync() override { return -1; }
+};
+
+TEST_F(RunnerTest, ADumpThatCannotBeWrittenIsAnError) {
+    Refuses refuses;
+    std::streambuf* out = std::cout.rdbuf(&refuses);
+    int status = run("frames 1\ndump Ui/Panel\n");
+    std::cout.rdbuf(out);
+    std::cout.clear();
+    EXPECT_EQ(status, 2);
+    EXPECT_NE(err_.find("script:2: cannot write the dump to standard output"), std::string::npos) << err_;
+}
+
 TEST_F(RunnerTest, BadScriptLinesSayWhere) {
     const Bad cases[] = {
         {"frames 2\nhop\n", 2, "script:2: unknown command 'hop'"},
@@ -353,6 +420,11 @@ TEST_F(RunnerTest, BadScriptLinesSayWhere) {
         {"progress Zeus good\n", 2, "script:1: no Name 'Zeus'"},
         {"expect progress 12-El-Halik fine\n", 2, "script:1: expected a state"},
         {"expect progress 12-El-Halik known\n", 1, "script:1: expected progress 12-El-Halik known, saw new"},
+        // What cannot be done is an error, never a step taken quietly.
+        {"frames 1\nkey Nonexistent\n", 2, "script:2: no key named 'Nonexistent'"},
+        {"key \"\"\n", 2, "script:1: no key named ''"},
+        {"key \x01\n", 2, "script:1: no key named"},
+        {"screenshot /dev/full\n", 2, "script:1: cannot write /dev/full: No space left on device"},
     };
     for (const auto& c : cases) {
         h_->engine().resetClock();

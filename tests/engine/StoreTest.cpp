@@ -16,6 +16,7 @@
 
 #include "engine/StoreFile.h"
 #include "tests/support/FaultVfs.h"
+#include "tests/support/OtherProcess.h"
 #include "tests/support/SyncKill.h"
 
 namespace esma {
@@ -78,37 +79,6 @@ bool asUser(const std::string& dir, const std::function<bool()>& scenario) {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-// Another process on the same folder, as a second copy of the app: it opens the store and the
-// progress, says so on the pipe, and waits to be told to write.
-struct OtherProcess {
-    pid_t pid = -1;
-    int ready[2] = {-1, -1}, go[2] = {-1, -1};
-
-    template <class Writes>
-    OtherProcess(const std::string& data, Writes&& writes) {
-        if (pipe(ready) != 0 || pipe(go) != 0) return;
-        pid = fork();
-        if (pid != 0) return;
-        std::ostringstream ignored;
-        StoreFile file = openStoreFile(Store::open(data, ignored), ignored);
-        char c = 1;
-        if (write(ready[1], &c, 1) != 1 || read(go[0], &c, 1) != 1) _exit(2);
-        _exit(writes(file) ? 0 : 1);
-    }
-    bool opened() {
-        char c = 0;
-        return pid > 0 && read(ready[0], &c, 1) == 1;
-    }
-    // Lets it write, and waits for it to end: true when its writes were all kept.
-    bool finish() {
-        char c = 1;
-        if (write(go[1], &c, 1) != 1) return false;
-        int status = 0;
-        waitpid(pid, &status, 0);
-        for (int fd : {ready[0], ready[1], go[0], go[1]}) close(fd);
-        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    }
-};
 
 TEST_F(StoreTest, KeysNeverWrittenReadAsZeroOrEmpty) {
     auto s = open();
@@ -438,7 +408,7 @@ TEST_F(StoreTest, ASecondCopyOnTheFolderReadsItAndKeepsNothing) {
         auto s = open();
         s->setInt("Carisayi1", 321);
     }
-    OtherProcess first(data_, [](StoreFile& f) {
+    test::OtherProcess first(data_, [](StoreFile& f) {
         bool kept = true;
         for (int i = 0; i < 50; ++i) kept = f.settings->setInt("Carisayi1", f.settings->getInt("Carisayi1") + 1) && kept;
         for (int i = 0; i < 20; ++i) kept = f.progress->record("1-Allah", progress::Grade::Knew, 1709280000 + i) && kept;

@@ -1,0 +1,46 @@
+#pragma once
+// A second process on a store's folder, as another copy of the app would be.
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <sstream>
+#include <string>
+
+#include "engine/StoreFile.h"
+
+namespace esma::test {
+
+// Another process on the same folder, as a second copy of the app: it opens the store and the
+// progress, says so on the pipe, and waits to be told to write.
+struct OtherProcess {
+    pid_t pid = -1;
+    int ready[2] = {-1, -1}, go[2] = {-1, -1};
+
+    template <class Writes>
+    OtherProcess(const std::string& data, Writes&& writes) {
+        if (pipe(ready) != 0 || pipe(go) != 0) return;
+        pid = fork();
+        if (pid != 0) return;
+        std::ostringstream ignored;
+        StoreFile file = openStoreFile(Store::open(data, ignored), ignored);
+        char c = 1;
+        if (write(ready[1], &c, 1) != 1 || read(go[0], &c, 1) != 1) _exit(2);
+        _exit(writes(file) ? 0 : 1);
+    }
+    bool opened() {
+        char c = 0;
+        return pid > 0 && read(ready[0], &c, 1) == 1;
+    }
+    // Lets it write, and waits for it to end: true when its writes were all kept.
+    bool finish() {
+        char c = 1;
+        if (write(go[1], &c, 1) != 1) return false;
+        int status = 0;
+        waitpid(pid, &status, 0);
+        for (int fd : {ready[0], ready[1], go[0], go[1]}) close(fd);
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+};
+
+}  // namespace esma::test
