@@ -187,6 +187,12 @@ void App::noticeStore() {
 }
 
 void App::noteWrite(bool kept) {
+    // A second copy keeps nothing by design: each change it is given says so again.
+    StoreNotice elsewhere;
+    if (!kept && store_->condition() == Store::Condition::Elsewhere && noticeAtOpen(store_->condition(), elsewhere)) {
+        engine_->showNotice(noticeText(elsewhere, settings::get(*store_, settings::kLang)), kNoticeSeconds);
+        return;
+    }
     if (kept) browser::keepStore();  // in the page, through to IndexedDB before the tab can close
     if (!kept && saving_)
         engine_->showNotice(noticeText(StoreNotice::WriteFailed, settings::get(*store_, settings::kLang)), kNoticeSeconds);

@@ -26,15 +26,15 @@ const char* const kTexts[][4] = {
      "Die letzte Änderung konnte nicht gespeichert werden. Sie bleibt erhalten und wird mit der nächsten erneut versucht."},
     {"Ayarlar dosyası bozulmuştu. Bir kenarda saklandı; okunabilen her şey yeni bir dosyaya taşındı.",
      "The settings file was damaged. It was kept aside, and everything that could be read was moved to a fresh one.",
-     "كان ملف الإعدادات تالفًا، فحُفظ جانبًا، ونُقل كل ما أمكنت قراءته إلى ملف جديد.",
+     "كان ملف الإعدادات تالفًا، فحُفظ جانبًا، ونُقل كل ما أمكن قراءته إلى ملف جديد.",
      "Die Einstellungsdatei war beschädigt. Sie wurde aufbewahrt; alles Lesbare steht jetzt in einer neuen Datei."},
     {"Esma başka bir pencerede açık. Burada yaptığınız değişiklikler kaydedilmez; lütfen o pencereyi kullanın.",
      "Esma is open in another window. Nothing you change here is kept; please use the other window.",
-     "التطبيق مفتوح في نافذة أخرى. لن يُحفظ أي تغيير هنا؛ استخدم النافذة الأخرى.",
+     "التطبيق مفتوح في نافذة أخرى. لن يُحفظ أي تغيير هنا؛ يُرجى استخدام النافذة الأخرى.",
      "Esma ist in einem anderen Fenster geöffnet. Änderungen hier werden nicht gespeichert; bitte nutzen Sie das andere Fenster."},
     {"Esma başka bir sekmede açık. Burada yaptığınız değişiklikler kaydedilmez; o sekmeyi kapatıp bu sayfayı yenileyin.",
      "Esma is open in another tab. Nothing you change here is kept; close that tab and reload this page.",
-     "التطبيق مفتوح في علامة تبويب أخرى. لن يُحفظ أي تغيير هنا؛ أغلق تلك العلامة ثم أعد تحميل هذه الصفحة.",
+     "التطبيق مفتوح في علامة تبويب أخرى. لن يُحفظ أي تغيير هنا؛ أغلق علامة التبويب تلك ثم أعد تحميل هذه الصفحة.",
      "Esma ist in einem anderen Tab geöffnet. Änderungen hier werden nicht gespeichert; schließen Sie den anderen Tab und laden Sie diese Seite neu."},
 };
 

@@ -14,6 +14,7 @@
 #include "engine/Object.h"
 #include "engine/Harness.h"
 #include "tests/support/FaultVfs.h"
+#include "tests/support/OtherProcess.h"
 
 namespace esma {
 namespace {
@@ -93,6 +94,30 @@ TEST_F(AppStoreFaults, ADamagedFileIsSetAsideAndSaidOnScreen) {
     ASSERT_EQ(app_->begin(), 0);
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(noticeText(), "The settings file could not be read. It was kept aside, and the app starts with fresh settings.");
+}
+
+// A second copy of the app on the folder says so in the user's language, keeps none of its taps,
+// and says so again at a tap once the first notice has gone; the first copy's count stands.
+TEST_F(AppStoreFaults, ASecondCopySaysItKeepsNothingAndKeepsNoTap) {
+    app_.reset();
+    test::OtherProcess first(dir_ + "/data", [](StoreFile& f) { return f.settings->getInt("Carisayi1") == 1; });
+    ASSERT_TRUE(first.opened());
+    Options o;
+    o.headless = true;
+    o.dataDir = dir_ + "/data";
+    app_ = std::make_unique<App>(o);
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(app_->begin(), 0);
+    testing::internal::GetCapturedStderr();
+    const std::string said = "Esma is open in another window. Nothing you change here is kept; please use the other window.";
+    EXPECT_EQ(noticeText(), said);
+    ASSERT_EQ(run("restart Tesbih\ntap Button1\nwait 9\n"), 0) << err_;
+    EXPECT_EQ(notice(), nullptr);
+    ASSERT_EQ(run("mark\ntap Tane\nexpect count store 0\nexpect count store-failed Carisayi1 1\nexpect text CariSayi1 \"2\"\n"), 0)
+        << err_;
+    EXPECT_EQ(noticeText(), said) << "said again at the tap";
+    app_.reset();
+    EXPECT_TRUE(first.finish()) << "the count on disk is still the first copy's";
 }
 
 // Every process-wide value is read under its owner's name and starts afresh in a new process.
