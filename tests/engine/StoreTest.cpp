@@ -453,6 +453,30 @@ TEST_F(StoreTest, AStoreThatWasReadOnlyIsWrittenAgainOnceItIsWritable) {
     })) << messages_.str();
 }
 
+// A copy of the app that died left its last writes in the log, and the folder is read-only now:
+// what the log holds is read all the same.
+TEST_F(StoreTest, AReadOnlyFolderWithALeftOverLogShowsTheLastValues) {
+    EXPECT_TRUE(asUser(dir_, [&] {
+        pid_t crashed = fork();
+        if (crashed == 0) {
+            std::ostringstream ignored;
+            auto s = Store::open(data_, ignored);
+            s->setInt("Lang", 3);
+            s->setText("Esma1", "12-El-Halik_s");
+            _exit(0);  // as a crash: the log is never folded into the file
+        }
+        waitpid(crashed, nullptr, 0);
+        unlink((data_ + "/settings.db-shm").c_str());
+        chmod(data_.c_str(), 0500);
+        auto s = open();
+        const bool read = s->getInt("Lang") == 3 && s->getText("Esma1") == "12-El-Halik_s" &&
+                          s->condition() == Store::Condition::NotNow;
+        s.reset();
+        chmod(data_.c_str(), 0700);
+        return read && fs::exists(data_ + "/settings.db-wal");
+    })) << messages_.str();
+}
+
 // Shared memory that cannot grow, as on a full disk: the file is still read whole, its log
 // included, and written once the disk has room again.
 TEST_F(StoreTest, AFullDiskThatKeepsTheSharedMemoryFromGrowingStillReadsTheWholeFile) {
