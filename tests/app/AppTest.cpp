@@ -49,6 +49,17 @@ protected:
         err_ = testing::internal::GetCapturedStderr();
         return status;
     }
+    // A new launch on the same folder, with no trace, its messages left unsaid.
+    int launchAgain() {
+        Options o;
+        o.headless = true;
+        o.dataDir = dir_ + "/data";
+        app_ = std::make_unique<App>(o);
+        testing::internal::CaptureStderr();
+        const int status = app_->begin();
+        testing::internal::GetCapturedStderr();
+        return status;
+    }
     const Object* notice() { return app_->engine().screen()->findNamed(Engine::kNoticeName); }
     std::string noticeText() { return notice() ? notice()->children().front()->label->text : std::string(); }
 
@@ -86,13 +97,7 @@ TEST_F(AppStoreFaults, AFileThatCannotBeWrittenAtLaunchIsSaidOnScreenInTheUsersL
 TEST_F(AppStoreFaults, ADamagedFileIsSetAsideAndSaidOnScreen) {
     app_.reset();
     std::ofstream(dir_ + "/data/settings.db", std::ios::trunc) << "not a database";
-    Options o;
-    o.headless = true;
-    o.dataDir = dir_ + "/data";
-    app_ = std::make_unique<App>(o);
-    testing::internal::CaptureStderr();
-    ASSERT_EQ(app_->begin(), 0);
-    testing::internal::GetCapturedStderr();
+    ASSERT_EQ(launchAgain(), 0);
     EXPECT_EQ(noticeText(), "The settings file could not be read. It was kept aside, and the app starts with fresh settings.");
 }
 
@@ -102,13 +107,7 @@ TEST_F(AppStoreFaults, ASecondCopySaysItKeepsNothingAndKeepsNoTap) {
     app_.reset();
     test::OtherProcess first(dir_ + "/data", [](StoreFile& f) { return f.settings->getInt("Carisayi1") == 1; });
     ASSERT_TRUE(first.opened());
-    Options o;
-    o.headless = true;
-    o.dataDir = dir_ + "/data";
-    app_ = std::make_unique<App>(o);
-    testing::internal::CaptureStderr();
-    ASSERT_EQ(app_->begin(), 0);
-    testing::internal::GetCapturedStderr();
+    ASSERT_EQ(launchAgain(), 0);
     const std::string said = "Esma is open in another window. Nothing you change here is kept; please use the other window.";
     EXPECT_EQ(noticeText(), said);
     ASSERT_EQ(run("restart Tesbih\ntap Button1\nwait 9\n"), 0) << err_;

@@ -54,6 +54,20 @@ public:
         EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
         return db;
     }
+    // Scribbles over the cell pointers of the table's first page, as a bad sector would.
+    void damageFirstPageOf(const std::string& table) {
+        sqlite3* db = other("");
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_schema WHERE name = ?1", -1, &st, nullptr);
+        sqlite3_bind_text(st, 1, table.c_str(), -1, SQLITE_TRANSIENT);
+        ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+        const int page = sqlite3_column_int(st, 0);
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+        std::fstream f(data_ + "/settings.db", std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(std::streamoff(page - 1) * 4096 + 8);
+        f << std::string(200, '\xff');
+    }
     std::vector<std::string> tables() {
         std::vector<std::string> out;
         sqlite3* db = other("");
@@ -235,18 +249,7 @@ TEST_F(ProgressTableTest, AFileDamagedWhereTheProgressLiesIsSetAsideWholeKeeping
         l.settings->setText("Esma1", "12-El-Halik_s");
         for (int i = 0; i < 20; ++i) l.progress->record(names::board()[size_t(i)], Grade::Good, kNow + i);
     }
-    sqlite3* db = other("");
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_schema WHERE name = 'progress'", -1, &st, nullptr);
-    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
-    const int page = sqlite3_column_int(st, 0);
-    sqlite3_finalize(st);
-    sqlite3_close(db);
-    {
-        std::fstream f(data_ + "/settings.db", std::ios::in | std::ios::out | std::ios::binary);
-        f.seekp(std::streamoff(page - 1) * 4096 + 8);
-        f << std::string(200, '\xff');
-    }
+    damageFirstPageOf("progress");
     std::ifstream in(data_ + "/settings.db", std::ios::binary);
     const std::string damaged(std::istreambuf_iterator<char>(in), {});
 
@@ -284,18 +287,7 @@ TEST_F(ProgressTableTest, ADamagedPageOfTheDaysKeepsEveryName) {
         for (const std::string& name : names::board()) l.progress->record(name, Grade::Good, kNow);
         l.progress->record("1-Allah", Grade::Easy, kNow + 86400);
     }
-    sqlite3* db = other("");
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_schema WHERE name = 'progress_days'", -1, &st, nullptr);
-    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
-    const int page = sqlite3_column_int(st, 0);
-    sqlite3_finalize(st);
-    sqlite3_close(db);
-    {
-        std::fstream f(data_ + "/settings.db", std::ios::in | std::ios::out | std::ios::binary);
-        f.seekp(std::streamoff(page - 1) * 4096 + 8);
-        f << std::string(200, '\xff');
-    }
+    damageFirstPageOf("progress_days");
     auto l = launch();
     EXPECT_EQ(l.settings->getInt("Lang"), 2);
     EXPECT_EQ(l.progress->read().names.size(), 99u) << messages_.str();
