@@ -5,7 +5,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync, spawn } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -15,6 +15,7 @@ const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
 const site = process.env.ESMA_SITE || join(root, 'build', 'web', 'site');
 const phone = { width: 412, height: 915, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true };
 const kDesign = { width: 1080, height: 1920 };
+const nativeApp = process.env.ESMA_APP || join(root, 'build', 'release', 'esma');
 
 let server, address, browser, profile;
 
@@ -82,8 +83,7 @@ async function screenShown(events, name, seconds = 30) {
 // objects its templates make are found as the app lays them out.
 function designCentre(screen, object) {
   const script = `restart ${screen}\ndump ${object}\n`;
-  const app = process.env.ESMA_APP || join(root, 'build', 'release', 'esma');
-  const out = execFileSync(app, ['--headless', '--script', '-', '--data-dir', profile + '/dump'],
+  const out = execFileSync(nativeApp, ['--headless', '--script', '-', '--data-dir', profile + '/dump'],
                            { input: script, encoding: 'utf8' });
   const [x, y] = JSON.parse(out.split('\n')[0]).screen;
   return { x, y: kDesign.height - y };
@@ -280,3 +280,336 @@ test('a damaged data file shows the page that says what failed', async () => {
     assert.match(said, /:\s*\S/, said);
   });
 });
+
+// Two tabs of one site share its IndexedDB: the first to open keeps the store, and any other
+// shows what was stored when it opened and keeps nothing, so that neither undoes the other's taps.
+
+// A tab of its own in a context, its trace and its console lines collected as they come.
+async function openTab(context, query = '') {
+  const page = await context.newPage();
+  const said = [];
+  page.on('console', (m) => said.push(m.text()));
+  const events = await open(page, query);
+  return { page, events, said };
+}
+
+// The browser lets a closed tab's lock go a moment after the tab has gone; a tab opened after
+// that moment, as a person would open one, finds the store free.
+async function closeHolder(context, page) {
+  await page.close();
+  const probe = await context.newPage();
+  try {
+    await probe.goto(address + 'manifest.webmanifest');
+    await probe.waitForFunction(async () => (await navigator.locks.query()).held.length === 0, { timeout: 5000 });
+  } finally {
+    await probe.close();
+  }
+}
+
+// A store as an earlier launch left it: the native runner writes it, and a tab of the context
+// takes it into IndexedDB and closes.
+async function storeFrom(context, lines) {
+  const dir = mkdtempSync(join(tmpdir(), 'esma-store-'));
+  let files;
+  try {
+    execFileSync(nativeApp, ['--headless', '--script', '-', '--data-dir', dir], { input: lines.join('\n') + '\n' });
+    files = readdirSync(dir).filter((f) => f.startsWith('settings.db'))
+      .map((f) => [f, readFileSync(join(dir, f)).toString('base64')]);
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+  const { page, events } = await openTab(context);
+  await screenShown(events, 'ilkdilsayfasi');
+  await storeWritten(page);
+  await page.evaluate((files) => new Promise((resolve, reject) => {
+    for (const side of ['-wal', '-shm']) {
+      try { FS.unlink('/store/settings.db' + side); } catch (e) {}
+    }
+    for (const [name, data] of files) FS.writeFile('/store/' + name, Uint8Array.from(atob(data), (c) => c.charCodeAt(0)));
+    FS.syncfs(false, (error) => (error ? reject(error) : resolve()));
+  }), files);
+  await closeHolder(context, page);
+}
+
+// What IndexedDB holds for the store, each file as its time and a digest of its bytes.
+async function storedFiles(page) {
+  return page.evaluate(() => new Promise((resolve, reject) => {
+    const request = indexedDB.open('/store');
+    request.onerror = () => reject(request.error);
+    request.onsuccess = () => {
+      const db = request.result, files = {};
+      const cursor = db.transaction('FILE_DATA').objectStore('FILE_DATA').openCursor();
+      cursor.onerror = () => reject(cursor.error);
+      cursor.onsuccess = () => {
+        const at = cursor.result;
+        if (!at) {
+          db.close();
+          resolve(files);
+          return;
+        }
+        const { timestamp, contents } = at.value;
+        let digest = 0;
+        for (const b of contents || []) digest = (digest * 31 + b) >>> 0;
+        files[at.key] = `${new Date(timestamp).getTime()} ${contents ? contents.length : '-'} ${digest}`;
+        at.continue();
+      };
+    };
+  }));
+}
+
+const positions = new Map();
+function where(screen, object) {
+  const key = screen + '/' + object;
+  if (!positions.has(key)) positions.set(key, designCentre(screen, object));
+  return positions.get(key);
+}
+
+// Taps one after another, each in a frame of its own: the app's loop runs on animation frames,
+// which a tab gets only while it is the one in front.
+// A tap that leads to another screen is followed by the next once that screen shows.
+async function tapAll(tab, taps) {
+  await tab.page.bringToFront();
+  let from = 0, last = null;
+  for (const [screen, object] of taps) {
+    if (last !== null && screen !== last) {
+      await until(`expected screen ${screen}`, () => tab.events.slice(from).some((e) => e.event === 'screen' && e.name === screen));
+    }
+    from = tab.events.length;
+    last = screen;
+    await tap(tab.page, where(screen, object));
+    await tab.page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+  }
+}
+
+async function until(what, check, seconds = 10) {
+  const end = Date.now() + seconds * 1000;
+  while (!check()) {
+    if (Date.now() > end) assert.fail(what);
+    await new Promise((r) => setTimeout(r, 100));
+  }
+}
+
+const writesOf = (events, kind, key) => events.filter((e) => e.event === kind && e.key === key);
+
+async function textShown(events, object, text) {
+  const last = () => events.filter((e) => e.event === 'text' && e.object === object).pop();
+  await until(`expected ${object} to read ${text}, it reads ${last()?.text}`, () => last()?.text === text);
+}
+
+// The notice is a red bar over the top of the screen whose words are drawn, not traced: the
+// share of the bar's place that shows its red says whether it is up.
+async function noticeRed(page) {
+  const box = await (await page.$('canvas')).boundingBox();
+  const clip = { x: box.x + (box.width * 60) / kDesign.width, y: box.y + (box.height * 40) / kDesign.height,
+                 width: (box.width * 960) / kDesign.width, height: (box.height * 140) / kDesign.height };
+  const shot = await page.screenshot({ encoding: 'base64', clip });
+  return page.evaluate(async (data) => {
+    const picture = await createImageBitmap(await (await fetch('data:image/png;base64,' + data)).blob());
+    const g = new OffscreenCanvas(picture.width, picture.height).getContext('2d');
+    g.drawImage(picture, 0, 0);
+    const px = g.getImageData(0, 0, picture.width, picture.height).data;
+    let red = 0;
+    for (let i = 0; i < px.length; i += 4) if (px[i] > px[i + 1] + 40 && px[i] > px[i + 2] + 40) red++;
+    return red / (px.length / 4);
+  }, shot);
+}
+
+const kElsewhere = /^esma: Esma is open in another tab on \/store/;
+
+// Each tab's taps are [screen, object]; `writes` is how many writes of `key` they make.
+const kTwoTabs = [
+  {
+    what: 'a language',
+    store: ['store int FirstLaunch 1', 'store int Lang 1'],
+    query: '',
+    screen: 'AnaMenuTurkce',
+    key: 'Lang',
+    before: [],
+    opened: (events) => screenShown(events, 'AnaMenuTurkce'),
+    first: { taps: [['AnaMenuTurkce', 'Dil'], ['ilkdilsayfasi', 'Ingilizce']], writes: 1 },
+    second: { taps: [['AnaMenuTurkce', 'Dil'], ['ilkdilsayfasi', 'Almanca']], writes: 1 },
+    reloaded: (events) => screenShown(events, 'AnaMenuIngilizce'),
+    third: { query: '', screen: 'AnaMenuIngilizce', taps: [['AnaMenuIngilizce', 'Dil'], ['ilkdilsayfasi', 'Arapca']], writes: 1 },
+    kept: (events) => screenShown(events, 'AnaMenuArapca'),
+  },
+  {
+    what: 'a count in a tasbih slot',
+    store: ['store int FirstLaunch 1', 'store int Lang 2', 'store text Esma1 "12-El-Halik"',
+            'store int Hedefsayi1 33', 'store int Carisayi1 5'],
+    query: '&screen=Tesbih',
+    screen: 'Tesbih',
+    key: 'Carisayi1',
+    before: [['Tesbih', 'Button1'], ['Tesbih', 'Tane']],
+    opened: (events) => textShown(events, 'CariSayi1', '6'),
+    first: { taps: [['Tesbih', 'Tane']], writes: 1 },
+    second: { taps: [['Tesbih', 'Button1'], ['Tesbih', 'Tane'], ['Tesbih', 'Tane'], ['Tesbih', 'Tane']], writes: 3 },
+    reloaded: (events) => textShown(events, 'CariSayi1', '7'),
+    third: { query: '&screen=Tesbih', screen: 'Tesbih', taps: [['Tesbih', 'Button1'], ['Tesbih', 'Tane']], writes: 1 },
+    kept: (events) => textShown(events, 'CariSayi1', '8'),
+  },
+];
+
+for (const c of kTwoTabs) {
+  test(`two tabs: ${c.what} in the first is kept, the second says it keeps nothing and keeps nothing`, async () => {
+    const context = await browser.createBrowserContext();
+    try {
+      if (c.store) await storeFrom(context, c.store);
+      const first = await openTab(context, c.query);
+      await screenShown(first.events, c.screen);
+      await tapAll(first, c.before);
+      await storeWritten(first.page);
+
+      // The second shows what was stored when it opened, and says that it keeps nothing.
+      const second = await openTab(context, c.query);
+      await screenShown(second.events, c.screen);
+      await c.opened(second.events);
+      assert.equal(await second.page.evaluate(() => Module.storeHeldElsewhere), true, 'the second tab finds the store held');
+      assert.ok(second.said.some((l) => kElsewhere.test(l)), second.said.join('\n'));
+      assert.ok(await noticeRed(second.page) > 0.5, 'the notice shows over the second tab');
+      await first.page.bringToFront();
+      assert.ok(await noticeRed(first.page) < 0.05, 'no notice over the first tab');
+      assert.ok(!first.said.some((l) => kElsewhere.test(l)), first.said.join('\n'));
+
+      // The first tab's taps are kept.
+      let mark = first.events.length;
+      await tapAll(first, c.first.taps);
+      await until(`the first tab writes ${c.key}`, () => writesOf(first.events.slice(mark), 'store', c.key).length === c.first.writes);
+      assert.equal(writesOf(first.events.slice(mark), 'store-failed', c.key).length, 0);
+      await storeWritten(first.page);
+      const stored = await storedFiles(first.page);
+
+      // The second tab's are not, and IndexedDB never sees them.
+      mark = second.events.length;
+      await tapAll(second, c.second.taps);
+      await until(`the second tab fails to write ${c.key}`,
+                  () => writesOf(second.events.slice(mark), 'store-failed', c.key).length === c.second.writes);
+      assert.deepEqual(second.events.slice(mark).filter((e) => e.event === 'store'), [], 'the second tab keeps nothing');
+      await new Promise((r) => setTimeout(r, 1000));
+      assert.equal(await second.page.evaluate(() => !!Module.storeSyncing), false);
+      assert.deepEqual(await storedFiles(second.page), stored, 'IndexedDB holds what the first tab wrote');
+
+      // With the second closed, the first reads back exactly its own writes.
+      await second.page.close();
+      first.events.length = 0;
+      await first.page.bringToFront();
+      await first.page.reload({ waitUntil: 'load' });
+      await c.reloaded(first.events);
+      assert.equal(await first.page.evaluate(() => !!Module.storeHeldElsewhere), false, 'the reloaded tab keeps the store');
+
+      // Once the first is closed, a new tab keeps the store and writes as the first did.
+      await closeHolder(context, first.page);
+      const third = await openTab(context, c.third.query);
+      await screenShown(third.events, c.third.screen);
+      assert.equal(await third.page.evaluate(() => !!Module.storeHeldElsewhere), false, 'the new tab keeps the store');
+      assert.ok(!third.said.some((l) => kElsewhere.test(l)), third.said.join('\n'));
+      mark = third.events.length;
+      await tapAll(third, c.third.taps);
+      await until(`the new tab writes ${c.key}`, () => writesOf(third.events.slice(mark), 'store', c.key).length === c.third.writes);
+      assert.equal(writesOf(third.events.slice(mark), 'store-failed', c.key).length, 0);
+      await storeWritten(third.page);
+      third.events.length = 0;
+      await third.page.reload({ waitUntil: 'load' });
+      await c.kept(third.events);
+    } finally {
+      await context.close();
+    }
+  });
+}
+
+// A lock that comes late (a busy browser) must not leave the tab that gets it with a copy of the
+// store older than the last tab that held it: it reads the store only once the lock is its own.
+test('a tab that gets the lock as the last holder closes reads what that holder wrote', async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    await storeFrom(context, ['store int FirstLaunch 1', 'store int Lang 2', 'store text Esma1 "12-El-Halik"',
+                              'store int Hedefsayi1 33', 'store int Carisayi1 5']);
+    const first = await openTab(context, '&screen=Tesbih');
+    await screenShown(first.events, 'Tesbih');
+    await textShown(first.events, 'CariSayi1', '5');
+
+    const late = await context.newPage();
+    await late.evaluateOnNewDocument(() => {
+      const locks = navigator.locks, request = locks.request.bind(locks);
+      let letThrough;
+      const through = new Promise((resolve) => { letThrough = resolve; });
+      window.letLockThrough = () => letThrough();
+      window.lockHeld = async () => (await locks.query()).held.length > 0;
+      Object.defineProperty(Navigator.prototype, 'locks', { get: () => ({
+        request: (...args) => {
+          window.lockAsked = true;
+          return through.then(() => request(...args));
+        },
+      }) });
+    });
+    const second = { page: late, events: [], said: [] };
+    late.on('console', (m) => second.said.push(m.text()));
+    const opening = open(late, '&screen=Tesbih').then((events) => { second.events = events; });
+    await late.waitForFunction(() => window.lockAsked === true, { timeout: 20000 });
+    await new Promise((r) => setTimeout(r, 1000));
+
+    await tapAll(first, [['Tesbih', 'Button1'], ['Tesbih', 'Tane']]);
+    await until('the first tab counts', () => writesOf(first.events, 'store', 'Carisayi1').length === 1);
+    await storeWritten(first.page);
+    await first.page.close();
+
+    await opening;
+    await late.waitForFunction(async () => !(await window.lockHeld()), { timeout: 5000 });
+    await late.evaluate(() => window.letLockThrough());
+    await screenShown(second.events, 'Tesbih');
+    assert.equal(await late.evaluate(() => !!Module.storeHeldElsewhere), false, 'the late tab keeps the store');
+    await textShown(second.events, 'CariSayi1', '6');
+    await tapAll(second, [['Tesbih', 'Button1'], ['Tesbih', 'Tane']]);
+    await until('the late tab counts', () => writesOf(second.events, 'store', 'Carisayi1').length === 1);
+    assert.equal(writesOf(second.events, 'store', 'Carisayi1')[0].value, 7);
+    await storeWritten(late);
+    second.events.length = 0;
+    await late.reload({ waitUntil: 'load' });
+    await late.evaluate(() => window.letLockThrough());
+    await textShown(second.events, 'CariSayi1', '7');
+  } finally {
+    await context.close();
+  }
+});
+
+test('a tab whose store another tab keeps does not say on closing that its changes are kept', async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    const first = await openTab(context);
+    await screenShown(first.events, 'ilkdilsayfasi');
+    await tapAll(first, [['ilkdilsayfasi', 'Turkce']]);
+    await until('the language is stored', () => writesOf(first.events, 'store', 'Lang').length === 1);
+    await storeWritten(first.page);
+    const second = await openTab(context);
+    await screenShown(second.events, 'AnaMenuTurkce');
+    await second.page.keyboard.press('Escape');
+    await second.page.waitForSelector('#closed:not([hidden])', { timeout: 10000 });
+    assert.equal(await second.page.$eval('#closed-text', (e) => e.textContent), 'Esma is closed.');
+  } finally {
+    await context.close();
+  }
+});
+
+// Browsers without Web Locks, or that refuse this page one, write the store as the only tab.
+const kNoLock = [
+  { what: 'has no Web Locks', locks: () => Object.defineProperty(Navigator.prototype, 'locks', { get: () => undefined }) },
+  { what: 'refuses the lock', locks: () => Object.defineProperty(Navigator.prototype, 'locks', {
+    get: () => ({ request: () => Promise.reject(new DOMException('refused', 'SecurityError')) }) }) },
+  { what: 'throws at the request', locks: () => Object.defineProperty(Navigator.prototype, 'locks', {
+    get: () => ({ request: () => { throw new DOMException('refused', 'SecurityError'); } }) }) },
+];
+
+for (const c of kNoLock) {
+  test(`a browser that ${c.what} starts the app and keeps its changes`, async () => {
+    await inFreshProfile(async (page) => {
+      await page.evaluateOnNewDocument(c.locks);
+      const events = await open(page);
+      await screenShown(events, 'ilkdilsayfasi');
+      await tap(page, where('ilkdilsayfasi', 'Turkce'));
+      await until('the language is stored', () => writesOf(events, 'store', 'Lang').length === 1);
+      await storeWritten(page);
+      events.length = 0;
+      await page.reload({ waitUntil: 'load' });
+      await screenShown(events, 'AnaMenuTurkce');
+    });
+  });
+}
