@@ -11,6 +11,7 @@ import { tmpdir } from 'node:os';
 import { join, dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import puppeteer from 'puppeteer-core';
+import { chromium } from './chromium.mjs';
 
 const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
 const site = join(root, 'build', 'web', 'site');
@@ -25,7 +26,7 @@ const address = await new Promise((resolve) => server.stdout.on('data', (d) => {
   if (m) resolve(m[0]);
 }));
 const browser = await puppeteer.launch({
-  executablePath: process.env.CHROMIUM || '/usr/bin/chromium', headless: true, userDataDir: join(work, 'profile'),
+  executablePath: chromium(), headless: true, userDataDir: join(work, 'profile'),
   args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--use-angle=swiftshader'],
 });
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
