@@ -581,7 +581,9 @@ void placeholders(const Json& j, std::set<std::string>& out) {
         for (size_t p = s.find('{'); p != std::string::npos; p = s.find('{', p + 1)) {
             size_t end = s.find('}', p);
             if (end == std::string::npos) break;
-            out.insert(s.substr(p + 1, end - p - 1));
+            // "{0}", "{1}": a component's own format arguments, filled as it runs, not the layout's.
+            const std::string key = s.substr(p + 1, end - p - 1);
+            if (key.find_first_not_of("0123456789") != std::string::npos) out.insert(key);
         }
     }
     if (j.is_structured())

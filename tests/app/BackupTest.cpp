@@ -269,7 +269,9 @@ TEST_P(UnexportableTest, LeavesTheOldBackupAsItWas) {
     EXPECT_EQ(out_.str(), "");
     EXPECT_EQ(readText("backup.json"), before);
     EXPECT_EQ(fs::exists(dir_ + "/data"), existed) << "no folder is made";
-    if (existed) EXPECT_FALSE(fs::exists(dir_ + "/data/settings.lock")) << "nothing is made in it";
+    if (existed) {
+        EXPECT_FALSE(fs::exists(dir_ + "/data/settings.lock")) << "nothing is made in it";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
