@@ -480,23 +480,27 @@ TEST_F(StoreTest, AReadOnlyFolderWithALeftOverLogShowsTheLastValues) {
 // Shared memory that cannot grow, as on a full disk: the file is still read whole, its log
 // included, and written once the disk has room again.
 TEST_F(StoreTest, AFullDiskThatKeepsTheSharedMemoryFromGrowingStillReadsTheWholeFile) {
-    auto writer = open();  // open meanwhile, so that its last writes are still in the log
-    writer->setInt("Lang", 3);
-    writer->setText("Esma1", "12-El-Halik_s");
+    StoreFile writer = openStoreFile(open(), messages_);  // open meanwhile, so its last writes stay in the log
+    writer.settings->setInt("Lang", 3);
+    writer.settings->setText("Esma1", "12-El-Halik_s");
+    writer.progress->record("12-El-Halik", progress::Grade::Knew, 1709280000);
     ASSERT_TRUE(fs::exists(data_ + "/settings.db-wal"));
     faults_.shmFullIn = data_;
-    auto s = open();
-    EXPECT_EQ(s->getInt("Lang"), 3) << messages_.str();
-    EXPECT_EQ(s->getText("Esma1"), "12-El-Halik_s");
-    EXPECT_EQ(s->condition(), Store::Condition::NotNow);
-    EXPECT_FALSE(s->setInt("Lang", 2));
+    StoreFile s = openStoreFile(open(), messages_);
+    EXPECT_EQ(s.settings->getInt("Lang"), 3) << messages_.str();
+    EXPECT_EQ(s.settings->getText("Esma1"), "12-El-Halik_s");
+    EXPECT_EQ(s.progress->read().names.count("12-El-Halik"), 1u) << "the progress is read whole too";
+    EXPECT_EQ(s.settings->condition(), Store::Condition::NotNow);
+    EXPECT_FALSE(s.settings->setInt("Lang", 2));
     faults_.shmFullIn.clear();
-    EXPECT_TRUE(s->setInt("Carisayi1", 1)) << "written again once it can be";
-    s.reset();
-    writer.reset();
-    auto again = open();
-    EXPECT_EQ(again->getInt("Lang"), 2);
-    EXPECT_EQ(again->getInt("Carisayi1"), 1);
+    EXPECT_TRUE(s.settings->setInt("Carisayi1", 1)) << "written again once it can be";
+    EXPECT_TRUE(s.progress->record("1-Allah", progress::Grade::Good, 1709280100));
+    s = {};
+    writer = {};
+    StoreFile again = openStoreFile(open(), messages_);
+    EXPECT_EQ(again.settings->getInt("Lang"), 2);
+    EXPECT_EQ(again.settings->getInt("Carisayi1"), 1);
+    EXPECT_EQ(again.progress->read().names.size(), 2u);
     EXPECT_TRUE(setAside().empty());
 }
 
