@@ -5,6 +5,7 @@
 #include <map>
 
 #include "names/Names.h"
+#include "names/Tsv.h"
 
 namespace esma::names {
 
@@ -39,15 +40,6 @@ const Column kColumns[] = {
     {"sentence_de", nullptr, &Entry::sentence, kGerman},
 };
 
-std::vector<std::string> split(std::string_view line) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    for (size_t tab; (tab = line.find('\t', start)) != std::string_view::npos; start = tab + 1)
-        out.emplace_back(line.substr(start, tab - start));
-    out.emplace_back(line.substr(start));
-    return out;
-}
-
 size_t characters(const std::string& utf8) {
     return std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
 }
@@ -64,18 +56,11 @@ public:
 
     Catalogue read(std::string_view tsv) {
         Catalogue out;
-        size_t start = 0;
-        while (start < tsv.size()) {
-            size_t end = tsv.find('\n', start);
-            if (end == std::string_view::npos) end = tsv.size();
-            std::string_view line = tsv.substr(start, end - start);
-            start = end + 1;
-            ++line_;
-            if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-            if (line.empty() || line[0] == '#') continue;
-            if (header_.empty()) header(split(line));
-            else out.push_back(row(split(line), int(out.size())));
-        }
+        forEachRow(tsv, [&](int line, const std::vector<std::string>& cells) {
+            line_ = line;
+            if (header_.empty()) header(cells);
+            else out.push_back(row(cells, int(out.size())));
+        });
         if (out.size() != size_t(kCount))
             fail(file_ + ": " + std::to_string(out.size()) + " rows; the table holds the " + std::to_string(kCount) + " Names");
         return out;

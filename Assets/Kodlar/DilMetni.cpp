@@ -3,6 +3,7 @@
 #include "app/Language.h"
 #include "app/Settings.h"
 #include "host/ComponentEntry.h"
+#include "names/Strings.h"
 
 namespace esma {
 
@@ -10,6 +11,8 @@ void DilMetni::Start() {
     const Language* lang = languageOf(settings::get(host().store(), settings::kLang));
     const std::string id = lang ? lang->id : "tr";
     const std::string* text = id == "en" ? &en : id == "ar" ? &ar : id == "de" ? &de : &tr;
+    if (!metin.empty()) text = names::text(metin, names::tongueOf(lang ? lang->code : 1));
+    if (!text) return;  // a key the table lacks: the designs' test names it
     if (host().hasInputField(&object())) {
         if (!text->empty()) host().setPlaceholder(&object(), *text);
     } else if (host().hasLabel(&object()) && !text->empty()) {
@@ -27,7 +30,8 @@ void DilMetni::Start() {
 // What a design may set and bind on it.
 namespace {
 ComponentEntry<DilMetni> kEntry("DilMetni", [](TypeBuilder<DilMetni>& t) {
-    t.field("tr", &DilMetni::tr)
+    t.field("metin", &DilMetni::metin)
+        .field("tr", &DilMetni::tr)
         .field("en", &DilMetni::en)
         .field("ar", &DilMetni::ar)
         .field("de", &DilMetni::de)

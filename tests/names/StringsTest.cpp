@@ -1,0 +1,74 @@
+// The interface's texts: one table, every text in every language, and every key a design names
+// is in it.
+
+#include "names/Strings.h"
+
+#include <gtest/gtest.h>
+
+#include "Assets/Kodlar/DilMetni.h"
+#include "app/StoreNotice.h"
+#include "engine/Harness.h"
+
+namespace esma {
+namespace {
+
+TEST(Strings, TheTableBuiltInHasEveryTextInEveryLanguage) {
+    const names::Strings& table = names::strings();
+    ASSERT_FALSE(table.empty());
+    for (const auto& [key, texts] : table)
+        for (const std::string& t : texts) EXPECT_FALSE(t.empty()) << key;
+    EXPECT_EQ(*names::text("Test.Bildim", names::kGerman), "Gewusst");
+    EXPECT_EQ(names::text("No.Such.Key", names::kTurkish), nullptr);
+}
+
+// Each screen, loaded as the app loads it: every text a DilMetni names by key is in the table.
+TEST(Strings, EveryKeyADesignNamesIsInTheTable) {
+    test::Harness h;
+    int keys = 0;
+    for (const auto& name : h.resources().screenNames()) {
+        h.open(name);
+        for (const ComponentSlot& slot : h.screen().components()) {
+            const auto* text = dynamic_cast<const DilMetni*>(slot.component.get());
+            if (!text || text->metin.empty()) continue;
+            ++keys;
+            EXPECT_NE(names::text(text->metin, names::kTurkish), nullptr) << name << ": " << text->metin;
+        }
+    }
+    EXPECT_GT(keys, 50);
+}
+
+TEST(Strings, TheNoticesComeFromTheTableInTheUsersLanguage) {
+    EXPECT_EQ(noticeText(StoreNotice::WriteFailed, 4), *names::text("notice.writeFailed", names::kGerman));
+    EXPECT_EQ(noticeText(StoreNotice::ElsewhereWindow, 0),
+              "Esma is open in another window. Nothing you change here is kept; please use the other window.")
+        << "English before a language is chosen";
+}
+
+// A faulty table is refused with the line of its fault, as the build runs it.
+TEST(Strings, AFaultyTableIsRefusedNamingItsLine) {
+    const std::string header = "key\ttr\ten\tar\tde\n";
+    const struct {
+        std::string tsv, said;
+    } cases[] = {
+        {"key\ttr\ten\tde\n", "line 1: the header is not"},
+        {header + "a.b\tBir\tOne\tواحد\n", "line 2 (a.b): not one text for each language"},
+        {header + "a.b\tBir\t\tواحد\tEins\n", "line 2 (a.b): no en"},
+        {header + "a b\tBir\tOne\tواحد\tEins\n", "line 2: \"a b\" is no key"},
+        {header + "a.b\tBir\tOne\tOne\tEins\n", "line 2 (a.b): the Arabic holds Latin letters"},
+        {header + "# a comment\na.b\tBir\tOne\tواحد\tEins\na.b\tİki\tTwo\tاثنان\tZwei\n", "line 4: the key \"a.b\" again"},
+        {"", "no header"},
+    };
+    for (const auto& c : cases) {
+        try {
+            names::parseStrings(c.tsv, "t.tsv");
+            ADD_FAILURE() << "taken: " << c.tsv;
+        } catch (const names::StringsError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.said), std::string::npos) << e.what();
+        }
+    }
+    const auto table = names::parseStrings(header + "a.b\tBir\\nİki\tOne\tواحد\tEins\r\n", "t.tsv");
+    EXPECT_EQ(table.at("a.b")[names::kTurkish], "Bir\nİki") << "\\n is a line break, and a line may end in \\r";
+}
+
+}  // namespace
+}  // namespace esma
