@@ -70,6 +70,11 @@ const Strings& strings() {
     return table;
 }
 
+std::string says(std::string_view key, Tongue tongue) {
+    const std::string* t = text(key, tongue);
+    return t ? *t : std::string(key);
+}
+
 const std::string* text(std::string_view key, Tongue tongue) {
     auto it = strings().find(key);
     return it == strings().end() ? nullptr : &it->second[size_t(tongue)];

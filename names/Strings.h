@@ -30,5 +30,7 @@ const Strings& strings();
 
 // The text under `key` in that language; none for a key the table lacks.
 const std::string* text(std::string_view key, Tongue tongue);
+// The same for code, which names its keys itself: a key the table lacks shows as itself.
+std::string says(std::string_view key, Tongue tongue);
 
 }  // namespace esma::names

@@ -1,32 +1,21 @@
 #include "Assets/Kodlar/AnahtarDurumu.h"
 
-#include "app/Language.h"
 #include "app/Settings.h"
 #include "host/ComponentEntry.h"
+#include "names/Strings.h"
 
 namespace esma {
 
 namespace {
-
-struct Words {
-    const char* id;
-    const char* on;
-    const char* off;
-};
-constexpr Words kWords[] = {{"tr", "Açık", "Kapalı"}, {"en", "On", "Off"}, {"ar", "تشغيل", "إيقاف"}, {"de", "Ein", "Aus"}};
 
 const Color kTrackOn{1, 1, 1, 1}, kTrackOff{0.55f, 0.55f, 0.6f, 1};
 
 }  // namespace
 
 void AnahtarDurumu::Start() {
-    const Language* lang = languageOf(settings::get(host().store(), settings::kLang));
-    std::string id = lang ? lang->id : "tr";
-    for (const auto& w : kWords)
-        if (id == w.id) {
-            acik_ = w.on;
-            kapali_ = w.off;
-        }
+    const names::Tongue tongue = names::tongueOf(settings::get(host().store(), settings::kLang));
+    acik_ = names::says("switch.on", tongue);
+    kapali_ = names::says("switch.off", tongue);
     Update();
 }
 

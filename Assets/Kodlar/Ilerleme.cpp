@@ -4,6 +4,7 @@
 #include "Assets/Kodlar/Ortak.h"
 #include "host/ComponentEntry.h"
 #include "names/Names.h"
+#include "names/Strings.h"
 #include "progress/Calendar.h"
 #include "progress/Queries.h"
 
@@ -31,9 +32,6 @@ Color colourOf(NameState s) {
     }
     return {0.17f, 0.24f, 0.44f, 1};  // the board's own navy
 }
-
-// A Name never answered has no day it is due.
-const char* const kNotYet[names::kTongues] = {"henüz çalışılmadı", "not studied yet", "لم يُدرس بعد", "noch nicht geübt"};
 
 }  // namespace
 
@@ -84,7 +82,7 @@ void Ilerleme::card(const names::Entry& e) {
     if (host().hasLabel(anlam)) host().setText(anlam, e.meaning[tongue_]);
     const progress::Progress& p = host().progress().read();
     auto it = p.names.find(e.name);
-    std::string due = kNotYet[tongue_];
+    std::string due = names::says("progress.notStudied", tongue_);  // a Name never answered has no day it is due
     int known = 0, missed = 0;
     if (it != p.names.end() && it->second.answered()) {
         known = it->second.known;

@@ -5,6 +5,7 @@
 
 #include "Assets/Kodlar/SwitchHandler.h"
 #include "app/Process.h"
+#include "names/Strings.h"
 
 namespace esma {
 
@@ -61,21 +62,9 @@ void goster(ScreenHost& host, Object* o, bool shown) {
 }
 
 std::string gunSonra(names::Tongue tongue, std::int64_t days) {
-    struct Words {
-        const char* today;
-        const char* tomorrow;
-        const char* inDays;  // {0} days
-    };
-    static const Words kWords[names::kTongues] = {
-        {"bugün", "yarın", "{0} gün sonra"},
-        {"today", "tomorrow", "in {0} days"},
-        {"اليوم", "غدًا", "بعد {0} أيام"},
-        {"heute", "morgen", "in {0} Tagen"},
-    };
-    const Words& w = kWords[tongue];
-    if (days <= 0) return w.today;
-    if (days == 1) return w.tomorrow;
-    return doldur(w.inDays, {std::to_string(days)});
+    if (days <= 0) return names::says("due.today", tongue);
+    if (days == 1) return names::says("due.tomorrow", tongue);
+    return doldur(names::says("due.inDays", tongue), {std::to_string(days)});
 }
 
 }  // namespace esma

@@ -37,6 +37,15 @@ TEST(Strings, EveryKeyADesignNamesIsInTheTable) {
     EXPECT_GT(keys, 50);
 }
 
+// The keys the code names itself, each in the table.
+TEST(Strings, EveryKeyTheCodeNamesIsInTheTable) {
+    for (const char* key : {"switch.on", "switch.off", "due.today", "due.tomorrow", "due.inDays", "progress.notStudied",
+                            "notice.setAside", "notice.notNow", "notice.memoryOnly", "notice.writeFailed", "notice.rescued",
+                            "notice.elsewhereWindow", "notice.elsewhereTab"})
+        EXPECT_NE(names::text(key, names::kArabic), nullptr) << key;
+    EXPECT_EQ(names::says("no.such.key", names::kGerman), "no.such.key") << "a key the table lacks shows as itself";
+}
+
 TEST(Strings, TheNoticesComeFromTheTableInTheUsersLanguage) {
     EXPECT_EQ(noticeText(StoreNotice::WriteFailed, 4), *names::text("notice.writeFailed", names::kGerman));
     EXPECT_EQ(noticeText(StoreNotice::ElsewhereWindow, 0),
