@@ -123,7 +123,16 @@ public:
     // Everything the program's catalogue holds (below).
     void addCatalogue();
 
+    // The app's texts by key, in a language by its id ("tr"): what a screen made for one
+    // language fills its layout with. None for a key or language the app has no text for.
+    using Texts = std::function<const std::string*(const std::string& key, const std::string& language)>;
+    void texts(Texts lookup) { texts_ = std::move(lookup); }
+    const std::string* text(const std::string& key, const std::string& language) const {
+        return texts_ ? texts_(key, language) : nullptr;
+    }
+
 private:
+    Texts texts_;
     std::map<std::string, ComponentType> types_;
     std::map<std::string, std::function<Json()>> values_;
     std::vector<std::function<void()>> resets_;

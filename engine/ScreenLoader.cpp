@@ -622,11 +622,15 @@ std::unique_ptr<Screen> ScreenLoader::fromText(const std::string& name, const st
         throw DesignError(file + ": not valid JSON: " + e.what());
     }
     refuseDeep(design, file);
-    // A screen that shares its layout with others gives only its strings: {"layout", "strings"}.
+    // A screen that shares its layout with others gives only its strings: {"layout", "strings"};
+    // a screen made for one language ("language": "en") takes the rest from the app's texts, as
+    // LAYOUT.KEY in that language.
     if (design.is_object() && design.contains("layout")) {
         for (auto it = design.begin(); it != design.end(); ++it)
-            if (it.key() != "layout" && it.key() != "strings" && it.key() != "comment")
-                throw DesignError(file + ": /" + it.key() + ": a screen with a layout has only strings");
+            if (it.key() != "layout" && it.key() != "strings" && it.key() != "comment" && it.key() != "language")
+                throw DesignError(file + ": /" + it.key() + ": a screen with a layout has only strings and a language");
+        if (design.contains("language") && !design["language"].is_string())
+            throw DesignError(file + ": /language: expected a language's id");
         if (!design["layout"].is_string()) throw DesignError(file + ": /layout: expected a layout name");
         std::string layout = design["layout"].get<std::string>();
         auto shared = resources_.layoutDesign(layout);
@@ -645,9 +649,15 @@ std::unique_ptr<Screen> ScreenLoader::fromText(const std::string& name, const st
         std::set<std::string> asked, given;
         placeholders(base, asked);
         templateNames(base, given);
-        for (const std::string& key : asked)
-            if (!strings.contains(key) && !given.count(key))
-                throw DesignError(file + ": /strings: no string '" + key + "' for " + layoutFile);
+        const std::string language = design.value("language", std::string());
+        for (const std::string& key : asked) {
+            if (strings.contains(key)) continue;
+            const std::string* text = language.empty() ? nullptr : registry_.text(layout + "." + key, language);
+            if (text) strings[key] = *text;
+            else if (!given.count(key))
+                throw DesignError(file + ": /strings: no string '" + key + "' for " + layoutFile +
+                                  (language.empty() ? "" : ", nor a text " + layout + "." + key + " in " + language));
+        }
         design = fill(base, strings);
         return Build(registry_, resources_, host_, layoutFile + " (for " + file + ")").run(name, design);
     }

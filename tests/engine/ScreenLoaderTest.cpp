@@ -159,6 +159,31 @@ TEST(ScreenLoader, ADeepStringIsRefusedBeforeItFillsTheLayout) {
     }
 }
 
+// A screen made for one language takes what its strings leave out from the app's texts, as
+// LAYOUT.KEY in that language; its own strings still win, and a text the app lacks is named.
+TEST(ScreenLoader, AScreenForOneLanguageFillsItsLayoutFromTheAppsTexts) {
+    LoaderWorld w;
+    const std::string english = "Menu (en)";
+    w.h.registry().texts([&](const std::string& key, const std::string& language) -> const std::string* {
+        return key == "Menu.title" && language == "en" ? &english : nullptr;
+    });
+    auto screen = w.loader.fromText("M", "M.json", R"({"layout": "Menu", "language": "en", "strings": {"language": "English"}})");
+    ASSERT_FALSE(screen->roots().empty());
+    EXPECT_EQ(screen->roots().front()->label->text, "Menu (en) · English");
+    for (const char* design : {R"({"layout": "Menu", "language": "de", "strings": {"language": "Deutsch"}})",
+                               R"({"layout": "Menu", "language": 4, "strings": {}})"}) {
+        try {
+            w.loader.fromText("M", "M.json", design);
+            ADD_FAILURE() << "loaded: " << design;
+        } catch (const DesignError& e) {
+            const std::string said = e.what();
+            EXPECT_TRUE(said.find("nor a text Menu.title in de") != std::string::npos ||
+                        said.find("/language: expected a language's id") != std::string::npos)
+                << said;
+        }
+    }
+}
+
 TEST(ScreenLoader, TemplatesFillInWhatAnObjectLeavesOut) {
     LoaderWorld w;
     ScreenLoader& loader = w.loader;
