@@ -9,10 +9,8 @@ namespace esma {
 
 void DilMetni::Start() {
     const Language* lang = languageOf(settings::get(host().store(), settings::kLang));
-    const std::string id = lang ? lang->id : "tr";
-    const std::string* text = id == "en" ? &en : id == "ar" ? &ar : id == "de" ? &de : &tr;
-    if (!metin.empty()) text = names::text(metin, names::tongueOf(lang ? lang->code : 1));
-    if (!text) return;  // a key the table lacks: the designs' test names it
+    const std::string* text = metin.empty() ? nullptr : names::text(metin, names::tongueOf(lang ? lang->code : 1));
+    if (!text) return;  // no key, or one the table lacks: the designs' test names it
     if (host().hasInputField(&object())) {
         if (!text->empty()) host().setPlaceholder(&object(), *text);
     } else if (host().hasLabel(&object()) && !text->empty()) {
@@ -31,10 +29,6 @@ void DilMetni::Start() {
 namespace {
 ComponentEntry<DilMetni> kEntry("DilMetni", [](TypeBuilder<DilMetni>& t) {
     t.field("metin", &DilMetni::metin)
-        .field("tr", &DilMetni::tr)
-        .field("en", &DilMetni::en)
-        .field("ar", &DilMetni::ar)
-        .field("de", &DilMetni::de)
         .field("aynala", &DilMetni::aynala)
         .field("resimAr", &DilMetni::resimAr);
 });

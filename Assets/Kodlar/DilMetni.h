@@ -1,7 +1,7 @@
 #pragma once
 // A label in the user's language on a screen that all languages share: its text is chosen by
 // the stored "Lang" when the screen starts, from the interface's texts (names/Strings.tsv) by
-// its key, or from its own fields in each language; and for Arabic the element can stand mirrored,
+// its key; and for Arabic the element can stand mirrored,
 // where a reader of right-to-left text looks for it. On an input field the text is its
 // placeholder, the hint an empty field shows.
 
@@ -13,8 +13,7 @@ class DilMetni : public Component {
 public:
     void Start() override;
 
-    std::string metin;           // the key of its text in names/Strings.tsv
-    std::string tr, en, ar, de;  // its text in each language, where it has no key
+    std::string metin;    // the key of its text in names/Strings.tsv
     bool aynala = false;  // for Arabic, mirror the element about the screen's middle, and its text's alignment
     Picture resimAr;      // the element's picture for Arabic, when it differs (an arrow that points the other way)
 };

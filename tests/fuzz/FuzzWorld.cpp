@@ -13,7 +13,7 @@ const char* kScreen = R"({
   "objects": [
     {"name": "Menu", "components": [{"type": "MenuGecisleri"}]},
     {"name": "Title", "interface": true, "position": [540, 1700], "size": [900, 120],
-     "label": {"text": "Başlık"}, "components": [{"type": "DilMetni", "fields": {"en": "Title", "ar": "عنوان", "aynala": true}}]},
+     "label": {"text": "Başlık"}, "components": [{"type": "DilMetni", "fields": {"metin": "Ayarlar.Baslik", "aynala": true}}]},
     {"name": "Field", "interface": true, "position": [540, 1400], "size": [400, 100],
      "inputField": {"allowed": "0123456789+- ", "characterLimit": 12}},
     {"name": "Spark", "position": [0, 0, 0], "size": [1, 1], "sprite": {"picture": "Bead"}, "sounds": ["Click"],
