@@ -9,13 +9,10 @@ namespace esma {
 
 void DilMetni::Start() {
     const Language* lang = languageOf(settings::get(host().store(), settings::kLang));
+    // No key (an element mirrored, not worded), or one the table lacks: the designs' test names it.
     const std::string* text = metin.empty() ? nullptr : names::text(metin, names::tongueOf(lang ? lang->code : 1));
-    if (!text) return;  // no key, or one the table lacks: the designs' test names it
-    if (host().hasInputField(&object())) {
-        if (!text->empty()) host().setPlaceholder(&object(), *text);
-    } else if (host().hasLabel(&object()) && !text->empty()) {
-        host().setText(&object(), *text);
-    }
+    if (text && host().hasInputField(&object())) host().setPlaceholder(&object(), *text);
+    else if (text && host().hasLabel(&object())) host().setText(&object(), *text);
     if (!lang || !lang->rightToLeft) return;
     if (aynala) {
         Vec3 p = host().localPosition(&object());
