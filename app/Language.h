@@ -19,6 +19,10 @@ struct Language {
     const char* memorizing;
     const char* tests;
     const char* introduction;
+    const char* toMainMenu;  // the operations of MenuGecisleri that open those screens
+    const char* toMemorizing;
+    const char* toTests;
+    const char* toIntroduction;
     const char* selectPicture;  // the tasbih's "select" buttons and its prayer-tasbih button
     const char* prayerPicture;
     bool rightToLeft;           // its screens are mirrored
@@ -26,10 +30,10 @@ struct Language {
 
 // clang-format off
 inline constexpr Language kLanguages[] = {
-    {.code = 1, .id = "tr", .hintTag = "TR", .twoFingers = "ikiparmak_tr", .rightButton = "sagtus_tr", .pageButton = "Turkce", .pageTag = "TrRes", .mainMenu = "AnaMenuTurkce", .memorizing = "EzberlemeModulleriTurkce", .tests = "TestSecenekleriTurkce", .introduction = "TurkceTanitimSahnesi", .selectPicture = "sec_turkce", .prayerPicture = "namaztesbihi_dis_turkce", .rightToLeft = false},
-    {.code = 2, .id = "en", .hintTag = "EN", .twoFingers = "ikiparmak_en", .rightButton = "sagtus_en", .pageButton = "Ingilizce", .pageTag = "EnRes", .mainMenu = "AnaMenuIngilizce", .memorizing = "EzberlemeModulleriIngilizce", .tests = "TestSecenekleriIngilizce", .introduction = "IngilizceTanitimSahnesi", .selectPicture = "sec_ingilizce", .prayerPicture = "namaztesbihi_dis_ingilizce", .rightToLeft = false},
-    {.code = 3, .id = "ar", .hintTag = "AR", .twoFingers = "ikiparmak_ar", .rightButton = "sagtus_ar", .pageButton = "Arapca", .pageTag = "ArRes", .mainMenu = "AnaMenuArapca", .memorizing = "EzberlemeModulleriArapca", .tests = "TestSecenekleriArapca", .introduction = "ArapcaTanitimSahnesi", .selectPicture = "sec_arapca", .prayerPicture = "namaztesbihi_dis_arapca", .rightToLeft = true},
-    {.code = 4, .id = "de", .hintTag = "AL", .twoFingers = "ikiparmak_de", .rightButton = "sagtus_de", .pageButton = "Almanca", .pageTag = "DeRes", .mainMenu = "AnaMenuAlmanca", .memorizing = "EzberlemeModulleriAlmanca", .tests = "TestSecenekleriAlmanca", .introduction = "AlmancaTanitimSahnesi", .selectPicture = "sec_almanca", .prayerPicture = "namaztesbihi_dis_almanca", .rightToLeft = false},
+    {.code = 1, .id = "tr", .hintTag = "TR", .twoFingers = "ikiparmak_tr", .rightButton = "sagtus_tr", .pageButton = "Turkce", .pageTag = "TrRes", .mainMenu = "AnaMenuTurkce", .memorizing = "EzberlemeModulleriTurkce", .tests = "TestSecenekleriTurkce", .introduction = "TurkceTanitimSahnesi", .toMainMenu = "AnaMenuturkce", .toMemorizing = "ezberlememodullerituuurkce", .toTests = "Testturkce", .toIntroduction = "DildenTurkceye", .selectPicture = "sec_turkce", .prayerPicture = "namaztesbihi_dis_turkce", .rightToLeft = false},
+    {.code = 2, .id = "en", .hintTag = "EN", .twoFingers = "ikiparmak_en", .rightButton = "sagtus_en", .pageButton = "Ingilizce", .pageTag = "EnRes", .mainMenu = "AnaMenuIngilizce", .memorizing = "EzberlemeModulleriIngilizce", .tests = "TestSecenekleriIngilizce", .introduction = "IngilizceTanitimSahnesi", .toMainMenu = "anamenuingilizce", .toMemorizing = "ezberlememodulleriingilizce", .toTests = "testingilicze", .toIntroduction = "DildenIngilizceye", .selectPicture = "sec_ingilizce", .prayerPicture = "namaztesbihi_dis_ingilizce", .rightToLeft = false},
+    {.code = 3, .id = "ar", .hintTag = "AR", .twoFingers = "ikiparmak_ar", .rightButton = "sagtus_ar", .pageButton = "Arapca", .pageTag = "ArRes", .mainMenu = "AnaMenuArapca", .memorizing = "EzberlemeModulleriArapca", .tests = "TestSecenekleriArapca", .introduction = "ArapcaTanitimSahnesi", .toMainMenu = "anamenuarapca", .toMemorizing = "ezberlememodulleriarapca", .toTests = "testarapca", .toIntroduction = "DildenArapcaya", .selectPicture = "sec_arapca", .prayerPicture = "namaztesbihi_dis_arapca", .rightToLeft = true},
+    {.code = 4, .id = "de", .hintTag = "AL", .twoFingers = "ikiparmak_de", .rightButton = "sagtus_de", .pageButton = "Almanca", .pageTag = "DeRes", .mainMenu = "AnaMenuAlmanca", .memorizing = "EzberlemeModulleriAlmanca", .tests = "TestSecenekleriAlmanca", .introduction = "AlmancaTanitimSahnesi", .toMainMenu = "anamenualmanca", .toMemorizing = "ezberlememodullerialmanca", .toTests = "testalmanca", .toIntroduction = "DildenAlmancaya", .selectPicture = "sec_almanca", .prayerPicture = "namaztesbihi_dis_almanca", .rightToLeft = false},
 };
 // clang-format on
 

@@ -89,6 +89,11 @@ public:
         type_.operations[name] = [op](Component& c) { (static_cast<C&>(c).*op)(); };
         return *this;
     }
+    // An operation that is a row of a table rather than a function of its own.
+    TypeBuilder& operation(const std::string& name, std::function<void(C&)> op) {
+        type_.operations[name] = [op = std::move(op)](Component& c) { op(static_cast<C&>(c)); };
+        return *this;
+    }
 
 private:
     ComponentType& type_;

@@ -1,6 +1,7 @@
 #pragma once
 // Menu transitions: every menu button loads one screen by name, three of them the screen
-// of the stored language. The Back key quits; it never goes back.
+// of the stored language. The Back key quits; it never goes back. Most operations are rows of
+// a table (the source file's), the language's own screens rows of the language table.
 
 #include "host/ScreenHost.h"
 
@@ -12,35 +13,8 @@ class MenuGecisleri : public Component {
 public:
     void Update() override;
 
-    void MenudenAyarlar();
-    void EzberlemeModullerindenPetek();
-    void EzberlemeModullerindenSimit();
-    void EzberlemeModullerindenSayac();
-    void TasliZemineGecis();
-    void TestSeceneklerindenKolay();
-    void TestSeceneklerindenOrta();
-    void TestSeceneklerindenZor();
-    void tesbih();
-    void MenudenIlerleme();
+    void ac(const char* screen);  // what most of its operations do
     void IlerlemedenTekrar();
-    void DildenTurkceye();
-    void DildenIngilizceye();
-    void DildenArapcaya();
-    void DildenAlmancaya();
-    void MenudenDilSecmeSayfasina();
-    void AnaMenuturkce();
-    void anamenuingilizce();
-    void anamenuarapca();
-    void anamenualmanca();
-    void ezberlememodullerituuurkce();
-    void ezberlememodulleriingilizce();
-    void ezberlememodulleriarapca();
-    void ezberlememodullerialmanca();
-    void Testturkce();
-    void testingilicze();
-    void testarapca();
-    void testalmanca();
-
     void anamenusecimi();
     void testseceneklerisecimi();
     void ezberlememodullerisecimi();

@@ -65,6 +65,35 @@ TEST(MenuGecisleri, RoutedOperationsFollowTheStoredLanguage) {
     }
 }
 
+// Each operation a menu button may call, by its name, and the screen it opens.
+TEST(MenuGecisleri, EachOperationOpensItsScreen) {
+    test::FixtureRoot root;
+    root.screen("Routes", R"({"objects": [{"name": "M", "components": [{"type": "MenuGecisleri"}]}]})");
+    const std::pair<const char*, const char*> cases[] = {
+        {"MenudenAyarlar", "Ayarlar"}, {"EzberlemeModullerindenPetek", "Petek"}, {"EzberlemeModullerindenSimit", "Simit"},
+        {"EzberlemeModullerindenSayac", "Sayac"}, {"TasliZemineGecis", "Taslizemin"}, {"TestSeceneklerindenKolay", "KolayTest"},
+        {"TestSeceneklerindenOrta", "OrtaTest"}, {"TestSeceneklerindenZor", "ZorTest"}, {"tesbih", "Tesbih"},
+        {"MenudenIlerleme", "Ilerleme"}, {"IlerlemedenTekrar", "Tekrar"}, {"MenudenDilSecmeSayfasina", "ilkdilsayfasi"},
+        {"DildenTurkceye", "TurkceTanitimSahnesi"}, {"DildenIngilizceye", "IngilizceTanitimSahnesi"},
+        {"DildenArapcaya", "ArapcaTanitimSahnesi"}, {"DildenAlmancaya", "AlmancaTanitimSahnesi"},
+        {"AnaMenuturkce", "AnaMenuTurkce"}, {"anamenuingilizce", "AnaMenuIngilizce"}, {"anamenuarapca", "AnaMenuArapca"},
+        {"anamenualmanca", "AnaMenuAlmanca"}, {"ezberlememodullerituuurkce", "EzberlemeModulleriTurkce"},
+        {"ezberlememodulleriingilizce", "EzberlemeModulleriIngilizce"}, {"ezberlememodulleriarapca", "EzberlemeModulleriArapca"},
+        {"ezberlememodullerialmanca", "EzberlemeModulleriAlmanca"}, {"Testturkce", "TestSecenekleriTurkce"},
+        {"testingilicze", "TestSecenekleriIngilizce"}, {"testarapca", "TestSecenekleriArapca"},
+        {"testalmanca", "TestSecenekleriAlmanca"},
+    };
+    for (const auto& [op, screen] : cases) {
+        test::Harness h({root.path()});
+        h.open("Routes");
+        const ComponentSlot& slot = h.screen().components().front();
+        ASSERT_TRUE(slot.type->operations.count(op)) << op;
+        slot.type->operations.at(op)(*slot.component);
+        h.frames(1);
+        EXPECT_EQ(h.screen().name(), screen) << op;
+    }
+}
+
 TEST(MenuGecisleri, TheBackKeyQuitsEveryScreen) {
     test::Harness h;
     for (const auto& name : h.resources().screenNames()) {
