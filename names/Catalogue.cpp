@@ -16,29 +16,31 @@ namespace {
 constexpr size_t kLongestMeaning = 32;  // characters: one line on every card
 
 struct Column {
-    const char* id;
+    std::string id;
     std::string Entry::* field = nullptr;
     std::array<std::string, kTongues> Entry::* perTongue = nullptr;
     Tongue tongue = kTurkish;
     bool arabicScript = false;
 };
 
-const Column kColumns[] = {
-    {"arabic", &Entry::arabic, nullptr, kTurkish, true},
-    {"spelling_tr", &Entry::spellingTurkish},
-    {"spelling_latin", &Entry::spellingLatin},
-    {"caption_tr", &Entry::captionTurkish},
-    {"caption_latin", &Entry::captionLatin},
-    {"caption_ar", &Entry::captionArabic, nullptr, kTurkish, true},
-    {"meaning_tr", nullptr, &Entry::meaning, kTurkish},
-    {"meaning_en", nullptr, &Entry::meaning, kEnglish},
-    {"meaning_ar", nullptr, &Entry::meaning, kArabic, true},
-    {"meaning_de", nullptr, &Entry::meaning, kGerman},
-    {"sentence_tr", nullptr, &Entry::sentence, kTurkish},
-    {"sentence_en", nullptr, &Entry::sentence, kEnglish},
-    {"sentence_ar", nullptr, &Entry::sentence, kArabic, true},
-    {"sentence_de", nullptr, &Entry::sentence, kGerman},
-};
+// The Name's written forms, then a meaning and a sentence in each language of the interface.
+const std::vector<Column>& columns() {
+    static const std::vector<Column> all = [] {
+        std::vector<Column> c = {
+            {"arabic", &Entry::arabic, nullptr, kTurkish, true},
+            {"spelling_tr", &Entry::spellingTurkish},
+            {"spelling_latin", &Entry::spellingLatin},
+            {"caption_tr", &Entry::captionTurkish},
+            {"caption_latin", &Entry::captionLatin},
+            {"caption_ar", &Entry::captionArabic, nullptr, kTurkish, true},
+        };
+        for (auto [prefix, texts] : {std::pair{"meaning_", &Entry::meaning}, std::pair{"sentence_", &Entry::sentence}})
+            for (int t = 0; t < kTongues; ++t)
+                c.push_back({prefix + std::string(kLanguages[t].id), nullptr, texts, Tongue(t), kLanguages[t].rightToLeft});
+        return c;
+    }();
+    return all;
+}
 
 size_t characters(const std::string& utf8) {
     return std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
@@ -73,14 +75,14 @@ private:
         for (size_t i = 0; i < cells.size(); ++i) header_[cells[i]] = i;
         for (const char* id : {"number", "name"})
             if (!header_.count(id)) fail(file_ + ": the header has no column \"" + id + "\"");
-        for (const Column& c : kColumns)
+        for (const Column& c : columns())
             if (!header_.count(c.id)) fail(file_ + ": the header has no column \"" + c.id + "\"");
     }
 
     Entry row(const std::vector<std::string>& cells, int index) {
         const std::string& expected = board()[index];
         std::string where = file_ + " line " + std::to_string(line_) + " (" + (cells.size() > 1 ? cells[1] : cells[0]) + ")";
-        auto cell = [&](const char* id) -> const std::string& {
+        auto cell = [&](const std::string& id) -> const std::string& {
             size_t at = header_.at(id);
             if (at >= cells.size() || cells[at].empty()) fail(where + ": no " + id);
             return cells[at];
@@ -90,7 +92,7 @@ private:
         if (cell("number") != std::to_string(index + 1) || e.name != expected)
             fail(where + ": expected Name " + std::to_string(index + 1) + ", \"" + expected + "\"");
         e.number = index + 1;
-        for (const Column& c : kColumns) {
+        for (const Column& c : columns()) {
             const std::string& text = cell(c.id);
             if (c.arabicScript && hasLatinOrDigit(text)) fail(where + ": " + c.id + " holds Latin letters or digits");
             if (c.field) e.*c.field = text;
@@ -115,15 +117,22 @@ bool sameLetters(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-Tongue tongueOf(long long code) { return code >= 1 && code <= kTongues ? Tongue(code - 1) : kTurkish; }
-
+// The written form a script picks of those a row has; none for a reader who reads the Arabic.
 const std::string& Entry::spelling(Tongue t) const {
     static const std::string none;
-    return t == kTurkish ? spellingTurkish : t == kArabic ? none : spellingLatin;
+    switch (kLanguages[t].spelling) {
+        case Script::Turkish: return spellingTurkish;
+        case Script::Latin: return spellingLatin;
+        default: return none;
+    }
 }
 
 const std::string& Entry::caption(Tongue t) const {
-    return t == kTurkish ? captionTurkish : t == kArabic ? captionArabic : captionLatin;
+    switch (kLanguages[t].caption) {
+        case Script::Turkish: return captionTurkish;
+        case Script::Arabic: return captionArabic;
+        default: return captionLatin;
+    }
 }
 
 Catalogue parseCatalogue(std::string_view tsv, const std::string& file) { return Reader(file).read(tsv); }

@@ -10,13 +10,10 @@
 #include <string_view>
 #include <vector>
 
+#include "names/Languages.h"
+
 namespace esma::names {
 
-// The interface languages, in the order of their stored codes (1 Turkish … 4 German).
-enum Tongue { kTurkish, kEnglish, kArabic, kGerman, kTongues };
-
-// The language of a stored code; Turkish for a code that names none, as the screens do.
-Tongue tongueOf(long long code);
 
 struct Entry {
     int number = 0;

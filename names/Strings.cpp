@@ -11,7 +11,12 @@ extern const char kStringsText[];  // names/Strings.tsv, as the build embeds it
 
 namespace {
 
-constexpr const char* kHeader[] = {"key", "tr", "en", "ar", "de"};
+// "key", then a column a language, in the order of the language table.
+std::vector<std::string> header() {
+    std::vector<std::string> h{"key"};
+    for (const Language& l : kLanguages) h.emplace_back(l.id);
+    return h;
+}
 
 bool keyLike(const std::string& key) {
     return !key.empty() && std::all_of(key.begin(), key.end(), [](char c) {
@@ -41,27 +46,29 @@ std::string unescape(const std::string& cell) {
 
 Strings parseStrings(std::string_view tsv, const std::string& file) {
     Strings out;
-    bool header = false;
+    const std::vector<std::string> columns = header();
+    bool headed = false;
     forEachRow(tsv, [&](int line, const std::vector<std::string>& cells) {
         const std::string where = file + " line " + std::to_string(line);
-        if (!header) {
-            if (!std::equal(std::begin(kHeader), std::end(kHeader), cells.begin(), cells.end()))
-                throw StringsError(where + ": the header is not \"key tr en ar de\"");
-            header = true;
+        if (!headed) {
+            if (cells != columns) throw StringsError(where + ": the header is not \"key\" and the languages' ids in their order");
+            headed = true;
             return;
         }
         const std::string& key = cells[0];
         if (!keyLike(key)) throw StringsError(where + ": \"" + key + "\" is no key");
-        if (cells.size() != std::size(kHeader)) throw StringsError(where + " (" + key + "): not one text for each language");
+        if (cells.size() != columns.size()) throw StringsError(where + " (" + key + "): not one text for each language");
         std::array<std::string, kTongues> texts;
         for (int t = 0; t < kTongues; ++t) {
-            if (cells[size_t(t) + 1].empty()) throw StringsError(where + " (" + key + "): no " + kHeader[t + 1]);
+            if (cells[size_t(t) + 1].empty()) throw StringsError(where + " (" + key + "): no " + columns[size_t(t) + 1]);
             texts[size_t(t)] = unescape(cells[size_t(t) + 1]);
+            // A line right to left keeps to its own script: a Latin word would reorder it.
+            if (kLanguages[t].rightToLeft && hasLatin(texts[size_t(t)]))
+                throw StringsError(where + " (" + key + "): the " + columns[size_t(t) + 1] + " text holds Latin letters");
         }
-        if (hasLatin(texts[kArabic])) throw StringsError(where + " (" + key + "): the Arabic holds Latin letters");
         if (!out.emplace(key, texts).second) throw StringsError(where + ": the key \"" + key + "\" again");
     });
-    if (!header) throw StringsError(file + ": no header");
+    if (!headed) throw StringsError(file + ": no header");
     return out;
 }
 

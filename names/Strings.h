@@ -19,10 +19,10 @@ struct StringsError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// The rows of a table in the format of names/Strings.tsv: a header "key tr en ar de", then a
-// row a text; "\n" in a cell is a line break. Throws StringsError naming the line of the first
-// fault: a missing or empty cell, a key twice, a key of other characters than letters, digits,
-// '.', '-' and '_', Latin letters in an Arabic text.
+// The rows of a table in the format of names/Strings.tsv: a header "key" and the languages' ids
+// (names/Languages.h), then a row a text; "\n" in a cell is a line break. Throws StringsError
+// naming the line of the first fault: a missing or empty cell, a key twice, a key of other
+// characters than letters, digits, '.', '-' and '_', Latin letters in a right-to-left text.
 Strings parseStrings(std::string_view tsv, const std::string& file = "names/Strings.tsv");
 
 // The table built into the app.

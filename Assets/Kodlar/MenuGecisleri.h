@@ -7,7 +7,10 @@
 
 namespace esma {
 
+namespace names {
 struct Language;
+}
+using names::Language;
 
 class MenuGecisleri : public Component {
 public:
