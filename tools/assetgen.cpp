@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 
 #include "app/Artwork.h"
+#include "names/Strings.h"
 #include "tools/Sound.h"
 #include "tools/Speech.h"
 
@@ -513,12 +514,14 @@ int main(int argc, char** argv) {
             m.formula("Subhanallah", "سُبْحَانَ اللَّه", "Sübhânallah");
             m.formula("Elhamdulillah", "الْحَمْدُ لِلَّه", "Elhamdülillah");
             m.formula("Allahuekber", "اللَّهُ أَكْبَر", "Allâhu ekber");
-            const char* langs[] = {"turkce", "ingilizce", "arapca", "almanca"};
-            const char* select[] = {"Seç", "Select", "اختر", "Wählen"};
-            const char* prayer[] = {"Namaz Tesbihi", "Tasbih after Prayer", "التسبيح بعد الصلاة", "Tasbih nach dem Gebet"};
-            for (int i = 0; i < 4; ++i) {
-                m.pill(std::string("sec_") + langs[i], 360, 120, select[i], i == 2, kDeep, kCream);
-                m.pill(std::string("namaztesbihi_dis_") + langs[i], 620, 130, prayer[i], i == 2, kDeep, kCream);
+            // The pictures with words, for each language of the table, in its words.
+            for (int t = 0; t < esma::names::kTongues; ++t) {
+                const esma::names::Language& l = esma::names::kLanguages[t];
+                auto says = [t](const char* key) { return esma::names::says(key, esma::names::Tongue(t)); };
+                m.pill(l.selectPicture, 360, 120, says("picture.select"), l.rightToLeft, kDeep, kCream);
+                m.pill(l.prayerPicture, 620, 130, says("picture.prayer"), l.rightToLeft, kDeep, kCream);
+                m.twoFingers(l.twoFingers, {says("picture.twoFingers.1"), says("picture.twoFingers.2")}, l.rightToLeft);
+                m.twoFingers(l.rightButton, {says("picture.rightButton.1"), says("picture.rightButton.2")}, l.rightToLeft);
             }
             for (int d = 0; d <= 9; ++d) m.digit("rakam" + std::to_string(d), std::to_string(d));
             m.digit("rakambos", "");
@@ -535,14 +538,6 @@ int main(int argc, char** argv) {
             m.hexagon("petek_acik", 220, {1, 1, 1, 1}, {1, 1, 1, 1});  // white, for the map to colour
             m.wheel();
             m.warning();
-            m.twoFingers("ikiparmak_tr", {"İpuçlarını görmek için", "iki parmakla dokunun"}, false);
-            m.twoFingers("ikiparmak_en", {"Touch with two fingers", "to see the hints again"}, false);
-            m.twoFingers("ikiparmak_ar", {"المس الشاشة بإصبعين", "لترى التلميحات من جديد"}, true);
-            m.twoFingers("ikiparmak_de", {"Mit zwei Fingern tippen,", "um die Hinweise zu sehen"}, false);
-            m.twoFingers("sagtus_tr", {"İpuçları için farenin", "sağ tuşunu basılı tutun"}, false);
-            m.twoFingers("sagtus_en", {"Hold the right mouse button", "to see the hints again"}, false);
-            m.twoFingers("sagtus_ar", {"اضغط مطوّلًا على زر الفأرة الأيمن", "لترى التلميحات من جديد"}, true);
-            m.twoFingers("sagtus_de", {"Rechte Maustaste gedrückt halten,", "um die Hinweise zu sehen"}, false);
             // Help bubbles in three proportions, so that none is stretched far out of shape.
             m.plain("balon", 520, 160, kCream, kGold, 36);
             m.plain("balon_kare", 400, 240, kCream, kGold, 36);
