@@ -5,6 +5,7 @@
 #include "Assets/Kodlar/Teker.h"
 #include "app/Process.h"
 #include "host/ComponentEntry.h"
+#include "names/Strings.h"
 
 namespace esma {
 
@@ -91,7 +92,7 @@ void TestCevabi::summarise() {
                                                            std::to_string(answered)}));
     std::string list;
     for (size_t i = 0; i < missed_.size() && i < kMostListed; ++i)
-        list += (i ? (tongue_ == names::kArabic ? "، " : ", ") : "") + IsimYazisi::metin(*missed_[i], "isim", tongue_);
+        list += (i ? names::says("list.separator", tongue_) : "") + IsimYazisi::metin(*missed_[i], "isim", tongue_);
     if (missed_.size() > kMostListed) list += " …";
     if (host().hasLabel(ozetListe)) host().setText(ozetListe, list);
     goster(host(), ozet, true);

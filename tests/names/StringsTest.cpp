@@ -41,7 +41,8 @@ TEST(Strings, EveryKeyADesignNamesIsInTheTable) {
 TEST(Strings, EveryKeyTheCodeNamesIsInTheTable) {
     for (const char* key : {"switch.on", "switch.off", "due.today", "due.tomorrow", "due.inDays", "progress.notStudied",
                             "notice.setAside", "notice.notNow", "notice.memoryOnly", "notice.writeFailed", "notice.rescued",
-                            "notice.elsewhereWindow", "notice.elsewhereTab"})
+                            "notice.elsewhereWindow", "notice.elsewhereTab", "list.separator", "picture.select", "picture.prayer",
+                            "picture.twoFingers.1", "picture.twoFingers.2", "picture.rightButton.1", "picture.rightButton.2"})
         EXPECT_NE(names::text(key, names::kArabic), nullptr) << key;
     EXPECT_EQ(names::says("no.such.key", names::kGerman), "no.such.key") << "a key the table lacks shows as itself";
 }
@@ -63,7 +64,7 @@ TEST(Strings, AFaultyTableIsRefusedNamingItsLine) {
         {header + "a.b\tBir\tOne\tواحد\n", "line 2 (a.b): not one text for each language"},
         {header + "a.b\tBir\t\tواحد\tEins\n", "line 2 (a.b): no en"},
         {header + "a b\tBir\tOne\tواحد\tEins\n", "line 2: \"a b\" is no key"},
-        {header + "a.b\tBir\tOne\tOne\tEins\n", "line 2 (a.b): the Arabic holds Latin letters"},
+        {header + "a.b\tBir\tOne\tOne\tEins\n", "line 2 (a.b): the ar text holds Latin letters"},
         {header + "# a comment\na.b\tBir\tOne\tواحد\tEins\na.b\tİki\tTwo\tاثنان\tZwei\n", "line 4: the key \"a.b\" again"},
         {"", "no header"},
     };
