@@ -319,7 +319,8 @@ bool Store::rescue(const Rows& settings, const progress::Progress& progress, std
         return writeTable(db, settings, fillWhy) && ProgressTable::writeTables(db, progress, fillWhy);
     };
     if (!rescue::replace(path_, fill, aside, why)) {
-        if (connect(true, kOpenWaitMs, why) != SQLITE_OK || !writable_) disconnect();
+        std::string ignored;  // why says what the rescue met, not what the reconnection does
+        if (connect(true, kOpenWaitMs, ignored) != SQLITE_OK || !writable_) disconnect();
         return false;
     }
     values_ = settings;
