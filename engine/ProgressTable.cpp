@@ -176,22 +176,13 @@ void salvageNames(sqlite3* db, Progress& into, bool& whole) {
 }
 
 void salvageDays(sqlite3* db, Progress& into, bool& whole) {
-    for (const char* sql : {"SELECT day, answers FROM progress_days ORDER BY day",
-                            "SELECT day, answers FROM progress_days ORDER BY day DESC"}) {
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK) {
-            whole = false;
-            return;
-        }
-        int rc;
-        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-            if (into.days.count(sqlite3_column_int64(st, 0))) break;  // met the first pass
-            whole = takeDay(st, into) && whole;
-        }
-        sqlite3_finalize(st);
-        if (rc == SQLITE_DONE) return;  // read whole the first time
-        whole = false;
-    }
+    const bool read = sqlite::readAroundDamage(db, "SELECT day, answers FROM progress_days ORDER BY day",
+                                               "SELECT day, answers FROM progress_days ORDER BY day DESC", [&](sqlite3_stmt* st) {
+                                                   if (into.days.count(sqlite3_column_int64(st, 0))) return false;
+                                                   whole = takeDay(st, into) && whole;
+                                                   return true;
+                                               });
+    whole = whole && read;
 }
 
 // These Names' and days' rows of `p`, through the two statements.
@@ -229,18 +220,19 @@ bool putRows(sqlite3* db, sqlite3_stmt* putName, sqlite3_stmt* putDay, const Pro
     return ok;
 }
 
-// A table of our name and columns may still refuse what we write (a check of its own, another
-// key type): one row of the kind we write is written and taken back again.
-int checkWritable(sqlite3* db, const Table& t, std::string& why) {
-    const std::string sql = std::string("SAVEPOINT probe; INSERT OR REPLACE INTO ") + t.name +
-                            (&t == &kNames ? " VALUES ('1-Allah', 1, 0, 'k', 0, 0, 1, 1, 250, 0)" : " VALUES (0, 1)");
-    int rc = sqlite::exec(db, sql.c_str(), why) ? SQLITE_OK : sqlite3_errcode(db);
-    std::string ignored;
-    sqlite::exec(db, "ROLLBACK TO probe; RELEASE probe", ignored);
-    const int primary = rc & 0xff;
-    if (primary != SQLITE_CONSTRAINT && primary != SQLITE_MISMATCH) return rc;
-    why = "it does not take what the app writes (" + why + ")";
-    return sqlite::kUnwritable;
+// The tables of our names and columns that still refuse what we write (a check of their own,
+// another key type), each with why: one row of the kind we write is tried in a transaction of
+// its own, before the launch's, which would keep what the try touched. A table that is missing
+// or of other columns says nothing here; the launch sees to it.
+std::map<std::string, std::string> refusingWrites(sqlite3* db) {
+    std::map<std::string, std::string> refusing;
+    for (const Table* t : {&kNames, &kDays}) {
+        const std::string insert = std::string("INSERT OR REPLACE INTO ") + t->name +
+                                   (t == &kNames ? " VALUES ('1-Allah', 1, 0, 'k', 0, 0, 1, 1, 250, 0)" : " VALUES (0, 1)");
+        std::string why;
+        if (sqlite::probeWrite(db, insert, nullptr, why) == sqlite::kUnwritable) refusing[t->name] = why;
+    }
+    return refusing;
 }
 
 // Every row of `p`, with statements of their own.
@@ -372,11 +364,13 @@ int ProgressTable::connectAs(const std::string& file, bool writable, bool immuta
     if (rc != SQLITE_OK) return rc;
     writable = writable && sqlite3_db_readonly(db, "main") == 0;
     Progress disk;
+    std::map<std::string, std::string> refusing;
+    if (writable && !sqlite::exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", why)) rc = sqlite3_errcode(db);
+    if (rc == SQLITE_OK && writable) refusing = refusingWrites(db);
     // Looked at and set right in one transaction, so another launch never sees half of it.
-    if (writable && !sqlite::exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; BEGIN IMMEDIATE;", why))
-        rc = sqlite3_errcode(db);
+    if (rc == SQLITE_OK && writable && !sqlite::exec(db, "BEGIN IMMEDIATE", why)) rc = sqlite3_errcode(db);
     readWhole_ = false;
-    if (rc == SQLITE_OK) rc = prepareTables(db, writable, disk, why);
+    if (rc == SQLITE_OK) rc = prepareTables(db, writable, refusing, disk, why);
     if (rc == SQLITE_OK && writable &&
         ((rc = sqlite3_prepare_v2(db, kPutName, -1, &putName_, nullptr)) != SQLITE_OK ||
          (rc = sqlite3_prepare_v2(db, kPutDay, -1, &putDay_, nullptr)) != SQLITE_OK))
@@ -398,7 +392,8 @@ int ProgressTable::connectAs(const std::string& file, bool writable, bool immuta
 // Each table as it should be: read when it is ours, made when it is missing, set aside when
 // it is not ours and the file can be written, with the rows of it that the app could have
 // written carried into its fresh copy. `disk` gets what was read.
-int ProgressTable::prepareTables(sqlite3* db, bool writable, Progress& disk, std::string& why) {
+int ProgressTable::prepareTables(sqlite3* db, bool writable, const std::map<std::string, std::string>& refusing,
+                                 Progress& disk, std::string& why) {
     std::vector<std::string> asides;
     std::string unreadableWhy;
     for (const Table* t : {&kNames, &kDays}) {
@@ -415,7 +410,10 @@ int ProgressTable::prepareTables(sqlite3* db, bool writable, Progress& disk, std
         } else {
             rc = t == &kNames ? readNames(db, disk, why) : readDays(db, disk, why);
         }
-        if (rc == SQLITE_OK && writable) rc = checkWritable(db, *t, why);
+        if (rc == SQLITE_OK && refusing.count(t->name)) {
+            rc = sqlite::kUnwritable;
+            why = refusing.at(t->name);
+        }
         if (rc == SQLITE_OK) continue;
         if (damagedPages(rc)) return damagedAt(rc, t->name, why);
         if (!sqlite::notOurs(rc) && rc != kImplausible) return rc;  // may pass

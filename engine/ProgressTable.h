@@ -12,6 +12,7 @@
 // settings, it is written only by the process that holds the folder (engine/FolderLock.h).
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -75,7 +76,9 @@ private:
     void start();
     int connect(bool writable, int waitMs, std::string& why);
     int connectAs(const std::string& file, bool writable, bool immutable, int waitMs, std::string& why);
-    int prepareTables(sqlite3* db, bool writable, progress::Progress& disk, std::string& why);
+    // `refusing`: the tables, by name, that refuse what the app writes, each with why.
+    int prepareTables(sqlite3* db, bool writable, const std::map<std::string, std::string>& refusing,
+                      progress::Progress& disk, std::string& why);
     int damagedAt(int code, const std::string& where, std::string& why);
     bool reconnect();
     void disconnect();

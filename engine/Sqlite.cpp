@@ -160,6 +160,32 @@ void removeCopy(const std::string& copy) {
     rmdir(copy.substr(0, copy.rfind('/')).c_str());
 }
 
+int probeWrite(sqlite3* db, const std::string& insert, const std::function<bool(sqlite3*, std::string& why)>& check,
+               std::string& why) {
+    if (!exec(db, "BEGIN IMMEDIATE", why)) return sqlite3_errcode(db);
+    int rc = exec(db, insert.c_str(), why) ? SQLITE_OK : sqlite3_errcode(db);
+    if (rc == SQLITE_OK && check && !check(db, why)) rc = kUnwritable;
+    std::string ignored;
+    exec(db, "ROLLBACK", ignored);
+    const int primary = rc & 0xff;
+    if (rc != kUnwritable && primary != SQLITE_CONSTRAINT && primary != SQLITE_MISMATCH) return rc;
+    why = "it does not take what the app writes (" + why + ")";
+    return kUnwritable;
+}
+
+bool readAroundDamage(sqlite3* db, const char* forward, const char* backward, const std::function<bool(sqlite3_stmt*)>& take) {
+    for (const char* sql : {forward, backward}) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK) return false;
+        int rc;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+            if (!take(st)) break;  // met the first pass
+        sqlite3_finalize(st);
+        if (rc == SQLITE_DONE) return sql == forward;
+    }
+    return false;
+}
+
 int readWhereItCan(const std::string& path, const std::function<int(const std::string& file, bool immutable)>& connect,
                    const std::function<void()>& close) {
     int rc = connect(path, false);

@@ -60,6 +60,19 @@ void removeCopy(const std::string& copy);
 int readWhereItCan(const std::string& path, const std::function<int(const std::string& file, bool immutable)>& connect,
                    const std::function<void()>& close);
 
+// Whether a table takes a row of the kind the app writes: `insert` is made in a transaction of
+// its own and the whole taken back, so the file stays as it was; `check` (when given) looks at
+// the row meanwhile and says why not. kUnwritable with why when the table refuses it (a check,
+// a constraint or a key type of its own); otherwise the code, which may pass.
+int probeWrite(sqlite3* db, const std::string& insert, const std::function<bool(sqlite3*, std::string& why)>& check,
+               std::string& why);
+
+// What a damaged table still gives: the rows of `forward` in order up to the first bad page,
+// then those of `backward` (the same, the other way) up to a row `take` already had, so that a
+// bad page costs only its own rows. `take` takes a row and says whether it was new. True when
+// the first pass read the table whole.
+bool readAroundDamage(sqlite3* db, const char* forward, const char* backward, const std::function<bool(sqlite3_stmt*)>& take);
+
 // A path as the path of a file: URI, with what URIs reserve written as %XX.
 std::string uriPath(const std::string& path);
 

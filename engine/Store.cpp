@@ -113,17 +113,11 @@ Store::Rows salvageRows(const std::string& path) {
     sqlite3* db = nullptr;
     std::string why;
     if (sqlite::open(path, false, false, kOpenWaitMs, db, why) != SQLITE_OK) return rows;
-    for (const char* sql : {"SELECT key, value FROM settings ORDER BY key", "SELECT key, value FROM settings ORDER BY key DESC"}) {
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK) break;
-        int rc;
-        std::string key;
-        Store::Value value;
-        while ((rc = sqlite3_step(st)) == SQLITE_ROW)
-            if (rowOf(st, key, value) && !rows.emplace(key, value).second) break;  // met the first pass
-        sqlite3_finalize(st);
-        if (rc == SQLITE_DONE) break;  // read whole the first time
-    }
+    std::string key;
+    Store::Value value;
+    sqlite::readAroundDamage(db, "SELECT key, value FROM settings ORDER BY key",
+                             "SELECT key, value FROM settings ORDER BY key DESC",
+                             [&](sqlite3_stmt* st) { return !rowOf(st, key, value) || rows.emplace(key, value).second; });
     sqlite3_close(db);
     return rows;
 }
@@ -169,29 +163,24 @@ int checkPages(sqlite3* db, bool hasTable, std::string& beside, std::string& why
 }
 
 // A table of our name may still refuse what we write: another key type, a column of its own
-// that must be filled, a check of its own, or a column type that turns our integers into
-// text. One integer and one text are written and read back, and the whole taken back again,
-// which leaves the file as it was.
+// that must be filled, a check of its own, columns of other names, or a column type that
+// turns our integers into text. One integer and one text are written, and read back.
 int checkWritable(sqlite3* db, std::string& why) {
-    if (!exec(db, "BEGIN IMMEDIATE", why)) return sqlite3_errcode(db);
-    int rc = SQLITE_OK;
-    sqlite3_stmt* st = nullptr;
-    if (!exec(db, "INSERT OR REPLACE INTO settings (key, value) VALUES (char(1) || 'probe', 1), (char(1) || 'text', 'x')", why))
-        rc = sqlite3_errcode(db);
-    if (rc == SQLITE_OK &&
-        (rc = sqlite3_prepare_v2(db, "SELECT typeof(value) FROM settings WHERE key = char(1) || 'probe'", -1, &st, nullptr)) == SQLITE_OK) {
-        rc = sqlite3_step(st) == SQLITE_ROW && columnText(st, 0) == "integer" ? SQLITE_OK : sqlite::kUnwritable;
-        if (rc != SQLITE_OK) why = "its table turns integers into text";
-    }
-    sqlite3_finalize(st);
-    std::string ignored;
-    exec(db, "ROLLBACK", ignored);
-    const int primary = rc & 0xff;
-    if (primary == SQLITE_CONSTRAINT || primary == SQLITE_MISMATCH || primary == SQLITE_ERROR) {
-        why = "its table does not take what the app writes (" + why + ")";
-        return sqlite::kUnwritable;
-    }
-    return rc;
+    auto keepsIntegers = [](sqlite3* d, std::string& w) {
+        sqlite3_stmt* st = nullptr;
+        bool kept = sqlite3_prepare_v2(d, "SELECT typeof(value) FROM settings WHERE key = char(1) || 'probe'", -1, &st, nullptr) ==
+                        SQLITE_OK &&
+                    sqlite3_step(st) == SQLITE_ROW && columnText(st, 0) == "integer";
+        sqlite3_finalize(st);
+        if (!kept) w = "its table turns integers into text";
+        return kept;
+    };
+    int rc = sqlite::probeWrite(
+        db, "INSERT OR REPLACE INTO settings (key, value) VALUES (char(1) || 'probe', 1), (char(1) || 'text', 'x')",
+        keepsIntegers, why);
+    if ((rc & 0xff) != SQLITE_ERROR) return rc;
+    why = "it does not take what the app writes (" + why + ")";  // no such columns
+    return sqlite::kUnwritable;
 }
 
 }  // namespace
@@ -238,9 +227,13 @@ std::unique_ptr<Store> Store::read(const std::string& dir, std::ostream& message
 
 std::unique_ptr<Store> Store::heldElsewhere(const std::string& dir, const std::string& where, std::ostream& messages) {
     auto store = read(dir, messages);
-    store->condition_ = Condition::Elsewhere;
-    messages << "esma: Esma is open " << where << " on " << dir << "; this one shows the settings and keeps no change.\n";
+    store->sayElsewhere(dir, where);
     return store;
+}
+
+void Store::sayElsewhere(const std::string& dir, const std::string& where) {
+    condition_ = Condition::Elsewhere;
+    *messages_ << "esma: Esma is open " << where << " on " << dir << "; this one shows the settings and keeps no change.\n";
 }
 
 void Store::startReading(const std::string& dir) {
@@ -272,10 +265,7 @@ void Store::start(const std::string& dir) {
     lock_ = FolderLock::of(dir);
     if (lock_->take() == FolderLock::State::Elsewhere) {
         connect(false, kOpenWaitMs, why);
-        condition_ = Condition::Elsewhere;
-        say << "esma: Esma is open in another window on " << dir
-            << "; this one shows the settings and keeps no change.\n";
-        return;
+        return sayElsewhere(dir, "in another window");
     }
     if (lock_->held()) rescue::finish(path);
     if (dirWritable) createPrivate(path);
@@ -364,10 +354,7 @@ bool Store::moveAsideKeeping(const std::string& why, const std::string& andThen,
 // A file that cannot be read in place is read from a copy, and only as a last resort as a file
 // nobody changes, which misses what its log holds.
 int Store::connect(bool writable, int waitMs, std::string& why) {
-    if (writable) {
-        sqlite::mendModes(path_);
-        return connectAs(path_, true, false, waitMs, why);
-    }
+    if (writable) return connectAs(path_, true, false, waitMs, why);
     return sqlite::readWhereItCan(
         path_, [&](const std::string& file, bool immutable) { return connectAs(file, false, immutable, waitMs, why); },
         [this] { disconnect(); });
@@ -430,6 +417,7 @@ void Store::disconnect() {
 // that holds the folder writes it.
 bool Store::reconnect() {
     if (!mayWrite() || (lock_ && lock_->take() == FolderLock::State::Elsewhere)) return false;
+    sqlite::mendModes(path_);  // journals the user has made writable again, or left read-only
     std::string why;
     // Damage beside the settings is set aside at a launch only, before the progress has the
     // file open; their own pages are sound, so they are saved.

@@ -99,6 +99,7 @@ private:
     void start(const std::string& dir);
     void startReading(const std::string& dir);
     void keepNothing(const std::string& where, const std::string& why);
+    void sayElsewhere(const std::string& dir, const std::string& where);
     bool rescue(const Rows& settings, const progress::Progress& progress, std::string& aside, std::string& why);
     int connect(bool writable, int waitMs, std::string& why);
     int connectAs(const std::string& file, bool writable, bool immutable, int waitMs, std::string& why);

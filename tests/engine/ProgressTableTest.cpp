@@ -18,6 +18,7 @@
 #include "engine/StoreFile.h"
 #include "names/Names.h"
 #include "tests/support/FaultVfs.h"
+#include "tests/support/OtherProcess.h"
 
 namespace esma {
 namespace {
@@ -137,26 +138,18 @@ TEST_F(ProgressTableTest, TheSettingsBesideTheProgressAreKeptAsTheyWere) {
 
 // A child answers, telling the parent after each answer; the parent kills it mid-stream.
 TEST_F(ProgressTableTest, AKillRightAfterAnAnswerLosesNothing) {
-    int pipeFd[2];
-    ASSERT_EQ(pipe(pipeFd), 0);
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(pipeFd[0]);
-        std::ostringstream ignored;
-        auto settings = Store::open(data_, ignored);
-        auto progress = ProgressTable::open(settings->file(), ignored);
-        for (int i = 1;; ++i) {
-            progress->record("12-El-Halik", Grade::Knew, kNow + i);
-            if (write(pipeFd[1], &i, sizeof i) != sizeof i) _exit(1);
-        }
-    }
-    close(pipeFd[1]);
-    int last = 0, got = 0;
-    while (last < 40 && read(pipeFd[0], &got, sizeof got) == sizeof got) last = got;
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
-    close(pipeFd[0]);
+    const int last = test::killWhileWriting(
+        [&](const auto& tell) {
+            std::ostringstream ignored;
+            auto settings = Store::open(data_, ignored);
+            auto progress = ProgressTable::open(settings->file(), ignored);
+            for (int i = 1;; ++i) {
+                progress->record("12-El-Halik", Grade::Knew, kNow + i);
+                tell(i);
+            }
+        },
+        40);
+    ASSERT_EQ(last, 40);
 
     auto l = launch();
     const auto& p = l.progress->read();

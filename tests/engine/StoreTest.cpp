@@ -185,26 +185,18 @@ TEST_F(StoreTest, AnUnwritableDirectoryGivesAStoreInMemory) {
 
 // A child writes, telling the parent after each write; the parent kills it mid-stream.
 TEST_F(StoreTest, AKillRightAfterAWriteLosesNothing) {
-    int pipeFd[2];
-    ASSERT_EQ(pipe(pipeFd), 0);
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(pipeFd[0]);
-        std::ostringstream ignored;
-        auto s = Store::open(data_, ignored);
-        for (int i = 1;; ++i) {
-            s->setInt("Carisayi1", i);
-            s->setText("Esma1", "tap " + std::to_string(i));
-            if (write(pipeFd[1], &i, sizeof i) != sizeof i) _exit(1);
-        }
-    }
-    close(pipeFd[1]);
-    int last = 0, got = 0;
-    while (last < 40 && read(pipeFd[0], &got, sizeof got) == sizeof got) last = got;
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
-    close(pipeFd[0]);
+    const int last = test::killWhileWriting(
+        [&](const auto& tell) {
+            std::ostringstream ignored;
+            auto s = Store::open(data_, ignored);
+            for (int i = 1;; ++i) {
+                s->setInt("Carisayi1", i);
+                s->setText("Esma1", "tap " + std::to_string(i));
+                tell(i);
+            }
+        },
+        40);
+    ASSERT_EQ(last, 40);
 
     auto s = open();
     int count = s->getInt("Carisayi1");
@@ -573,31 +565,22 @@ INSTANTIATE_TEST_SUITE_P(
 // slot wholly one record or wholly the other, never half of each.
 TEST_F(StoreTest, WritesMadeTogetherSurviveAKillWholeOrNotAtAll) {
     for (int kill = 0; kill < 8; ++kill) {
-        int pipeFd[2];
-        ASSERT_EQ(pipe(pipeFd), 0);
-        pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(pipeFd[0]);
-            std::ostringstream ignored;
-            auto s = Store::open(data_, ignored);
-            for (int i = 1;; ++i) {
-                WritesTogether together(*s);
-                s->setText("Esma1", "record " + std::to_string(i));
-                s->setText("Altyazi1", "caption " + std::to_string(i));
-                s->setInt("Hedefsayi1", i);
-                s->setInt("Carisayi1", i);
-                together.commit();
-                if (i == 30 && write(pipeFd[1], &i, sizeof i) != sizeof i) _exit(1);
-            }
-        }
-        close(pipeFd[1]);
-        int got = 0;
-        ASSERT_EQ(read(pipeFd[0], &got, sizeof got), ssize_t(sizeof got));
-        usleep(useconds_t(kill * 700));
-        ::kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
-        close(pipeFd[0]);
+        const int told = test::killWhileWriting(
+            [&](const auto& tell) {
+                std::ostringstream ignored;
+                auto s = Store::open(data_, ignored);
+                for (int i = 1;; ++i) {
+                    WritesTogether together(*s);
+                    s->setText("Esma1", "record " + std::to_string(i));
+                    s->setText("Altyazi1", "caption " + std::to_string(i));
+                    s->setInt("Hedefsayi1", i);
+                    s->setInt("Carisayi1", i);
+                    together.commit();
+                    tell(i);
+                }
+            },
+            30, useconds_t(kill * 700));
+        ASSERT_EQ(told, 30);
         auto s = open();
         const std::int64_t n = s->getInt("Carisayi1");
         EXPECT_GE(n, 30);

@@ -1,9 +1,11 @@
 #pragma once
-// A second process on a store's folder, as another copy of the app would be.
+// Other processes on a store's folder: another copy of the app, and one killed as it writes.
 
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -42,5 +44,31 @@ struct OtherProcess {
         return WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
 };
+
+// A child that writes for ever and tells the parent the number of each write it has made
+// (`tell(i)`); killed with SIGKILL once it has told `told`, `afterUs` microseconds later. The
+// last number it told.
+inline int killWhileWriting(const std::function<void(const std::function<void(int)>& tell)>& writes, int told,
+                            useconds_t afterUs = 0) {
+    int pipeFd[2];
+    if (pipe(pipeFd) != 0) return -1;
+    pid_t child = fork();
+    if (child < 0) return -1;
+    if (child == 0) {
+        close(pipeFd[0]);
+        writes([&](int i) {
+            if (write(pipeFd[1], &i, sizeof i) != sizeof i) _exit(1);
+        });
+        _exit(0);
+    }
+    close(pipeFd[1]);
+    int last = 0, got = 0;
+    while (last < told && read(pipeFd[0], &got, sizeof got) == sizeof got) last = got;
+    usleep(afterUs);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    close(pipeFd[0]);
+    return last;
+}
 
 }  // namespace esma::test
