@@ -136,8 +136,14 @@ public:
         return texts_ ? texts_(key, language) : nullptr;
     }
 
+    // Screens the app makes rather than reads from a file (a layout with one language's
+    // strings), by name; their designs are the JSON of a screen's file.
+    void screen(const std::string& name, std::string design) { screens_[name] = std::move(design); }
+    const std::map<std::string, std::string>& screens() const { return screens_; }
+
 private:
     Texts texts_;
+    std::map<std::string, std::string> screens_;
     std::map<std::string, ComponentType> types_;
     std::map<std::string, std::function<Json()>> values_;
     std::vector<std::function<void()>> resets_;

@@ -1,5 +1,6 @@
 #include "engine/Resources.h"
 
+#include <algorithm>
 #include <cctype>
 #include <sstream>
 
@@ -121,6 +122,7 @@ void Resources::forgetPixels(const Picture& picture) {
 
 std::optional<std::string> Resources::screenDesign(const std::string& screen) {
     if (!isSafeName(screen)) return std::nullopt;
+    if (auto made = made_.find(screen); made != made_.end()) return made->second;
     auto it = screens_.find(screen);
     if (it == screens_.end()) return std::nullopt;
     return files_.readText(it->second);
@@ -135,7 +137,10 @@ std::optional<std::string> Resources::layoutDesign(const std::string& layout) {
 
 std::vector<std::string> Resources::screenNames() const {
     std::vector<std::string> names;
-    for (const auto& [name, path] : screens_) names.push_back(name);
+    for (const auto& [name, path] : screens_)
+        if (!made_.count(name)) names.push_back(name);
+    for (const auto& [name, design] : made_) names.push_back(name);
+    std::sort(names.begin(), names.end());
     return names;
 }
 

@@ -76,6 +76,8 @@ public:
     std::optional<std::string> screenDesign(const std::string& screen);
     std::optional<std::string> layoutDesign(const std::string& layout);  // Screens/Layouts: shared, never loaded alone
     std::vector<std::string> screenNames() const;
+    // A screen the program makes: known by name as a file in Screens is, and found before one.
+    void addScreen(const std::string& name, std::string design) { made_[name] = std::move(design); }
 
     // Names come from designs and the store: nothing may reach outside the folders.
     static bool isSafeName(const std::string& name);
@@ -93,7 +95,7 @@ private:
     ResourceFiles& files_;
     Index<PictureFile> pictures_;
     Index<SoundFile> sounds_;
-    std::map<std::string, std::string> screens_, layouts_;
+    std::map<std::string, std::string> screens_, layouts_, made_;
 };
 
 }  // namespace esma

@@ -10,6 +10,7 @@ Wiring::Wiring(WiringParts parts)
       progress_(parts.progress ? std::move(parts.progress) : ProgressTable::inMemory()),
       platform_(parts.platform ? std::move(parts.platform) : std::make_unique<Platform>()) {
     if (parts.components) parts.components(registry_);
+    for (const auto& [name, design] : registry_.screens()) resources_.addScreen(name, design);
     registry_.startNewProcess();
     engine_ = std::make_unique<Engine>(registry_, resources_, *store_, *progress_, *platform_);
     if (parts.fixedFps > 0) engine_->setFixedRate(parts.fixedFps);

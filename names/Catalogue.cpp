@@ -23,20 +23,18 @@ struct Column {
     bool arabicScript = false;
 };
 
-// The Name's written forms, then a meaning and a sentence in each language of the interface.
+// The Arabic, then for each language of the interface the columns its reader reads: languages
+// that write a Name alike share its spelling's and its vocative's column.
 const std::vector<Column>& columns() {
     static const std::vector<Column> all = [] {
-        std::vector<Column> c = {
-            {"arabic", &Entry::arabic, nullptr, kTurkish, true},
-            {"spelling_tr", &Entry::spellingTurkish},
-            {"spelling_latin", &Entry::spellingLatin},
-            {"caption_tr", &Entry::captionTurkish},
-            {"caption_latin", &Entry::captionLatin},
-            {"caption_ar", &Entry::captionArabic, nullptr, kTurkish, true},
-        };
-        for (auto [prefix, texts] : {std::pair{"meaning_", &Entry::meaning}, std::pair{"sentence_", &Entry::sentence}})
-            for (int t = 0; t < kTongues; ++t)
-                c.push_back({prefix + std::string(kLanguages[t].id), nullptr, texts, Tongue(t), kLanguages[t].rightToLeft});
+        std::vector<Column> c = {{"arabic", &Entry::arabic, nullptr, kTurkish, true}};
+        for (int t = 0; t < kTongues; ++t) {
+            const Language& l = kLanguages[t];
+            if (l.spelling) c.push_back({l.spelling, nullptr, &Entry::spellings, Tongue(t), l.rightToLeft});
+            c.push_back({l.caption, nullptr, &Entry::captions, Tongue(t), l.rightToLeft});
+            c.push_back({"meaning_" + std::string(l.id), nullptr, &Entry::meaning, Tongue(t), l.rightToLeft});
+            c.push_back({"sentence_" + std::string(l.id), nullptr, &Entry::sentence, Tongue(t), l.rightToLeft});
+        }
         return c;
     }();
     return all;
@@ -116,24 +114,6 @@ bool sameLetters(std::string_view a, std::string_view b) {
 }
 
 }  // namespace
-
-// The written form a script picks of those a row has; none for a reader who reads the Arabic.
-const std::string& Entry::spelling(Tongue t) const {
-    static const std::string none;
-    switch (kLanguages[t].spelling) {
-        case Script::Turkish: return spellingTurkish;
-        case Script::Latin: return spellingLatin;
-        default: return none;
-    }
-}
-
-const std::string& Entry::caption(Tongue t) const {
-    switch (kLanguages[t].caption) {
-        case Script::Turkish: return captionTurkish;
-        case Script::Arabic: return captionArabic;
-        default: return captionLatin;
-    }
-}
 
 Catalogue parseCatalogue(std::string_view tsv, const std::string& file) { return Reader(file).read(tsv); }
 

@@ -1,7 +1,6 @@
 #pragma once
-// What the app tells a learner about each Name: its vowelled Arabic, its spelling in Turkish and
-// in the common Latin form, the vocative used in dhikr, and a short meaning and a sentence in
-// each interface language. It is one table, names/Names.tsv, compiled into the app; the asset
+// What the app tells a learner about each Name: its vowelled Arabic, and in each interface
+// language its spelling, the vocative used in dhikr, a short meaning and a sentence. It is one table, names/Names.tsv, compiled into the app; the asset
 // generator reads the same file, so a row that lacks a field stops the build with the row named.
 
 #include <array>
@@ -19,13 +18,12 @@ struct Entry {
     int number = 0;
     std::string name;    // the resource name, "44-El-Rakib": stored slots and designs use it
     std::string arabic;  // fully vowelled
-    std::string spellingTurkish, spellingLatin;
-    std::string captionTurkish, captionLatin, captionArabic;
-    std::array<std::string, kTongues> meaning, sentence;
+    // In each language: the spelling its reader reads (none in Arabic, whose reader reads the
+    // Arabic), the vocative used in dhikr ("Yâ Rahmân", "Ya Rahman", "يا رحمن"), a meaning, a sentence.
+    std::array<std::string, kTongues> spellings, captions, meaning, sentence;
 
-    // The spelling a reader of that language reads; none in Arabic, whose reader reads the Arabic.
-    const std::string& spelling(Tongue t) const;
-    const std::string& caption(Tongue t) const;  // "Yâ Rahmân", "Ya Rahman", "يا رحمن"
+    const std::string& spelling(Tongue t) const { return spellings[t]; }
+    const std::string& caption(Tongue t) const { return captions[t]; }
 };
 
 using Catalogue = std::vector<Entry>;

@@ -10,9 +10,6 @@
 
 namespace esma::names {
 
-// Which of a Name's written forms a reader of the language reads (names/Names.tsv's columns).
-enum class Script { Turkish, Latin, Arabic, None };
-
 struct Language {
     int code;                  // the stored "Lang"
     const char* id;            // its column in the tables: "meaning_<id>", "sentence_<id>", Strings.tsv's "<id>"
@@ -31,17 +28,17 @@ struct Language {
     const char* toIntroduction;
     const char* selectPicture;  // the tasbih's "select" buttons and its prayer-tasbih button
     const char* prayerPicture;
-    Script spelling;            // the spelling of a Name it shows (None: the Arabic is read as it stands)
-    Script caption;             // the vocative of dhikr it shows, "Yâ Rahmân"
+    const char* spelling;       // names/Names.tsv's column of the spelling it shows (none: the Arabic is read as it stands)
+    const char* caption;        // and of the vocative of dhikr it shows, "Yâ Rahmân"
     bool rightToLeft;           // its screens are mirrored
 };
 
 // clang-format off
 inline constexpr Language kLanguages[] = {
-    {.code = 1, .id = "tr", .hintTag = "TR", .twoFingers = "ikiparmak_tr", .rightButton = "sagtus_tr", .pageButton = "Turkce", .pageTag = "TrRes", .mainMenu = "AnaMenuTurkce", .memorizing = "EzberlemeModulleriTurkce", .tests = "TestSecenekleriTurkce", .introduction = "TurkceTanitimSahnesi", .toMainMenu = "AnaMenuturkce", .toMemorizing = "ezberlememodullerituuurkce", .toTests = "Testturkce", .toIntroduction = "DildenTurkceye", .selectPicture = "sec_turkce", .prayerPicture = "namaztesbihi_dis_turkce", .spelling = Script::Turkish, .caption = Script::Turkish, .rightToLeft = false},
-    {.code = 2, .id = "en", .hintTag = "EN", .twoFingers = "ikiparmak_en", .rightButton = "sagtus_en", .pageButton = "Ingilizce", .pageTag = "EnRes", .mainMenu = "AnaMenuIngilizce", .memorizing = "EzberlemeModulleriIngilizce", .tests = "TestSecenekleriIngilizce", .introduction = "IngilizceTanitimSahnesi", .toMainMenu = "anamenuingilizce", .toMemorizing = "ezberlememodulleriingilizce", .toTests = "testingilicze", .toIntroduction = "DildenIngilizceye", .selectPicture = "sec_ingilizce", .prayerPicture = "namaztesbihi_dis_ingilizce", .spelling = Script::Latin, .caption = Script::Latin, .rightToLeft = false},
-    {.code = 3, .id = "ar", .hintTag = "AR", .twoFingers = "ikiparmak_ar", .rightButton = "sagtus_ar", .pageButton = "Arapca", .pageTag = "ArRes", .mainMenu = "AnaMenuArapca", .memorizing = "EzberlemeModulleriArapca", .tests = "TestSecenekleriArapca", .introduction = "ArapcaTanitimSahnesi", .toMainMenu = "anamenuarapca", .toMemorizing = "ezberlememodulleriarapca", .toTests = "testarapca", .toIntroduction = "DildenArapcaya", .selectPicture = "sec_arapca", .prayerPicture = "namaztesbihi_dis_arapca", .spelling = Script::None, .caption = Script::Arabic, .rightToLeft = true},
-    {.code = 4, .id = "de", .hintTag = "AL", .twoFingers = "ikiparmak_de", .rightButton = "sagtus_de", .pageButton = "Almanca", .pageTag = "DeRes", .mainMenu = "AnaMenuAlmanca", .memorizing = "EzberlemeModulleriAlmanca", .tests = "TestSecenekleriAlmanca", .introduction = "AlmancaTanitimSahnesi", .toMainMenu = "anamenualmanca", .toMemorizing = "ezberlememodullerialmanca", .toTests = "testalmanca", .toIntroduction = "DildenAlmancaya", .selectPicture = "sec_almanca", .prayerPicture = "namaztesbihi_dis_almanca", .spelling = Script::Latin, .caption = Script::Latin, .rightToLeft = false},
+    {.code = 1, .id = "tr", .hintTag = "TR", .twoFingers = "ikiparmak_tr", .rightButton = "sagtus_tr", .pageButton = "Turkce", .pageTag = "TrRes", .mainMenu = "AnaMenuTurkce", .memorizing = "EzberlemeModulleriTurkce", .tests = "TestSecenekleriTurkce", .introduction = "TurkceTanitimSahnesi", .toMainMenu = "AnaMenuturkce", .toMemorizing = "ezberlememodullerituuurkce", .toTests = "Testturkce", .toIntroduction = "DildenTurkceye", .selectPicture = "sec_turkce", .prayerPicture = "namaztesbihi_dis_turkce", .spelling = "spelling_tr", .caption = "caption_tr", .rightToLeft = false},
+    {.code = 2, .id = "en", .hintTag = "EN", .twoFingers = "ikiparmak_en", .rightButton = "sagtus_en", .pageButton = "Ingilizce", .pageTag = "EnRes", .mainMenu = "AnaMenuIngilizce", .memorizing = "EzberlemeModulleriIngilizce", .tests = "TestSecenekleriIngilizce", .introduction = "IngilizceTanitimSahnesi", .toMainMenu = "anamenuingilizce", .toMemorizing = "ezberlememodulleriingilizce", .toTests = "testingilicze", .toIntroduction = "DildenIngilizceye", .selectPicture = "sec_ingilizce", .prayerPicture = "namaztesbihi_dis_ingilizce", .spelling = "spelling_latin", .caption = "caption_latin", .rightToLeft = false},
+    {.code = 3, .id = "ar", .hintTag = "AR", .twoFingers = "ikiparmak_ar", .rightButton = "sagtus_ar", .pageButton = "Arapca", .pageTag = "ArRes", .mainMenu = "AnaMenuArapca", .memorizing = "EzberlemeModulleriArapca", .tests = "TestSecenekleriArapca", .introduction = "ArapcaTanitimSahnesi", .toMainMenu = "anamenuarapca", .toMemorizing = "ezberlememodulleriarapca", .toTests = "testarapca", .toIntroduction = "DildenArapcaya", .selectPicture = "sec_arapca", .prayerPicture = "namaztesbihi_dis_arapca", .spelling = nullptr, .caption = "caption_ar", .rightToLeft = true},
+    {.code = 4, .id = "de", .hintTag = "AL", .twoFingers = "ikiparmak_de", .rightButton = "sagtus_de", .pageButton = "Almanca", .pageTag = "DeRes", .mainMenu = "AnaMenuAlmanca", .memorizing = "EzberlemeModulleriAlmanca", .tests = "TestSecenekleriAlmanca", .introduction = "AlmancaTanitimSahnesi", .toMainMenu = "anamenualmanca", .toMemorizing = "ezberlememodullerialmanca", .toTests = "testalmanca", .toIntroduction = "DildenAlmancaya", .selectPicture = "sec_almanca", .prayerPicture = "namaztesbihi_dis_almanca", .spelling = "spelling_latin", .caption = "caption_latin", .rightToLeft = false},
 };
 // clang-format on
 

@@ -6,15 +6,18 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <sstream>
 
 #include "names/Names.h"
+
+namespace esma::names {
+extern const char kCatalogueText[];  // names/Names.tsv, as the build embeds it
+}
 
 namespace esma {
 namespace {
 
 using names::Tongue;
-
-const char* const kTongueNames[] = {"Turkish", "English", "Arabic", "German"};
 
 bool hasLatinLetter(const std::string& s) {
     return std::any_of(s.begin(), s.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; });
@@ -30,13 +33,13 @@ TEST(Catalogue, HoldsEveryNameCompleteInEveryLanguage) {
         EXPECT_EQ(e.name, names::board()[i]) << "the resource names stay as the pictures and stored slots know them";
         EXPECT_EQ(static_cast<unsigned char>(e.arabic[0]) & 0xF0, 0xD0u) << "Arabic letters first";
         for (int t = 0; t < names::kTongues; ++t) {
-            SCOPED_TRACE(kTongueNames[t]);
+            SCOPED_TRACE(names::kLanguages[t].id);
             EXPECT_FALSE(e.meaning[t].empty());
             EXPECT_FALSE(e.sentence[t].empty());
             EXPECT_FALSE(e.caption(Tongue(t)).empty());
             EXPECT_EQ(e.spelling(Tongue(t)).empty(), t == names::kArabic) << "a spelling for every reader of Latin letters";
         }
-        for (const std::string* arabic : {&e.arabic, &e.captionArabic, &e.meaning[names::kArabic], &e.sentence[names::kArabic]})
+        for (const std::string* arabic : {&e.arabic, &e.captions[names::kArabic], &e.meaning[names::kArabic], &e.sentence[names::kArabic]})
             EXPECT_FALSE(hasLatinLetter(*arabic)) << *arabic;
     }
 }
@@ -82,21 +85,22 @@ TEST(Catalogue, FindsTheEntryOfAnyNameOrPictureOfIt) {
     EXPECT_EQ(names::tongueOf(9), names::kTurkish);
 }
 
-// A table made from the built-in one, with one change; a fault is named by its line and Name.
+// The built-in table without its opening comment, with one change; a fault is named by its line
+// and Name.
 std::string tableWith(int row, const std::string& column, const std::string& value) {
-    const char* columns[] = {"number", "name", "arabic", "spelling_tr", "spelling_latin", "caption_tr", "caption_latin",
-                             "caption_ar", "meaning_tr", "meaning_en", "meaning_ar", "meaning_de", "sentence_tr",
-                             "sentence_en", "sentence_ar", "sentence_de"};
-    std::string out;
-    for (const char* c : columns) out += std::string(c) + (c == columns[15] ? "\n" : "\t");
-    for (const names::Entry& e : names::catalogue()) {
-        std::string cells[] = {std::to_string(e.number), e.name, e.arabic, e.spellingTurkish, e.spellingLatin,
-                               e.captionTurkish, e.captionLatin, e.captionArabic, e.meaning[0], e.meaning[1],
-                               e.meaning[2], e.meaning[3], e.sentence[0], e.sentence[1], e.sentence[2], e.sentence[3]};
-        for (int k = 0; k < 16; ++k) {
-            std::string cell = e.number == row && column == columns[k] ? value : cells[k];
-            out += cell + (k == 15 ? "\n" : "\t");
-        }
+    std::istringstream in(names::kCatalogueText);
+    std::string out, line;
+    std::vector<std::string> header;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::vector<std::string> cells;
+        std::istringstream fields(line);
+        for (std::string cell; std::getline(fields, cell, '\t');) cells.push_back(cell);
+        if (header.empty()) header = cells;
+        else if (cells[0] == std::to_string(row))
+            for (size_t k = 0; k < header.size(); ++k)
+                if (header[k] == column) cells[k] = value;
+        for (size_t k = 0; k < cells.size(); ++k) out += cells[k] + (k + 1 < cells.size() ? "\t" : "\n");
     }
     return out;
 }
