@@ -1,7 +1,7 @@
 #include "Assets/BalonRengi.h"
 
-#include "app/Language.h"
-#include "app/Settings.h"
+#include "names/Languages.h"
+#include "Assets/Kodlar/Settings.h"
 #include "host/ComponentEntry.h"
 
 namespace esma {
@@ -29,7 +29,7 @@ void BalonRengi::byLanguage() {
     lookedFor_ = lang;
     lookedForTouch_ = touch;
     Object* hints[] = {ikiparmakTR, ikiparmakEN, ikiparmakAR, ikiparmakAL};
-    for (const Language& l : kLanguages)
+    for (const names::Language& l : names::kLanguages)
         if (lang == l.code) {
             baloncuk = host().findAllWithTag(l.hintTag);
             ikiparmak = hints[l.code - 1];

@@ -6,9 +6,9 @@
 
 #include "Assets/Kodlar/EsmaSecmeKodu.h"
 #include "Assets/Kodlar/Ortak.h"
-#include "app/Language.h"
-#include "app/Process.h"
-#include "app/Settings.h"
+#include "names/Languages.h"
+#include "Assets/Kodlar/Process.h"
+#include "Assets/Kodlar/Settings.h"
 #include "host/ComponentEntry.h"
 
 namespace esma {
@@ -84,7 +84,7 @@ void TesbikTiklama::Start() {
     }
     Anim = host().findWithTag("Animasyon");
     slotsifirlama();
-    if (const Language* l = languageOf(settings::get(store, settings::kLang))) {
+    if (const names::Language* l = names::languageOf(settings::get(store, settings::kLang))) {
         secresmi = l->selectPicture;
         namazstring = l->prayerPicture;
     }

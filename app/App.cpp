@@ -13,10 +13,11 @@
 
 #include "app/DrawnNames.h"
 #include "app/Registry.h"
-#include "app/Settings.h"
+#include "Assets/Kodlar/Settings.h"
 #include "app/StoreNotice.h"
 #include "engine/Runner.h"
-#include "engine/StoreFile.h"
+#include "app/ScriptCommands.h"
+#include "store/StoreFile.h"
 #include "engine/sdl/Browser.h"
 #include "engine/sdl/SdlCanvas.h"
 #include "engine/sdl/SdlPlatform.h"
@@ -252,6 +253,7 @@ Runner& App::runner() {
         RunnerHooks hooks{[this](const std::string& screen, std::string& why) { return restart(screen, why); },
                           [this]() -> SettingsStore& { return wiring_->store(); },
                           [this](const std::string& path, std::string& why) { return screenshot(path, why); }};
+        addProgressCommands(hooks, *engine_);
         runner_ = std::make_unique<Runner>(*engine_, options_.fps, hooks);
     }
     return *runner_;

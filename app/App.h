@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "engine/Registry.h"
+#include "host/Registry.h"
 #include "engine/Resources.h"
 #include "engine/Runner.h"
-#include "engine/Store.h"
+#include "store/Store.h"
 #include "engine/Wiring.h"
 #include "engine/sdl/SdlFiles.h"
 

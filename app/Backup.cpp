@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/Settings.h"
+#include "Assets/Kodlar/Settings.h"
 #include "names/Names.h"
 
 namespace esma::backup {

@@ -17,7 +17,7 @@ constexpr int kVersion = 1;
 // Far more than 99 Names and a lifetime of days take: anything larger is not ours.
 constexpr size_t kLargest = 16 * 1024 * 1024;
 
-// A dhikr slot as the store keeps it (app/Settings.h).
+// A dhikr slot as the store keeps it (Assets/Kodlar/Settings.h).
 struct Slot {
     std::string picture, caption;
     std::int64_t target = 0, count = 0;

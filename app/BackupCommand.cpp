@@ -11,7 +11,7 @@
 #include <sstream>
 
 #include "app/Backup.h"
-#include "engine/StoreFile.h"
+#include "store/StoreFile.h"
 #include "progress/Merge.h"
 
 namespace esma {

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/Language.h"
+#include "names/Languages.h"
 #include "names/Strings.h"
 
 namespace esma {
@@ -13,7 +13,7 @@ namespace {
 // texts (LAYOUT.KEY in names/Strings.tsv) and with what follows from its row: which side its
 // text and back button stand on, and which screens its buttons open.
 void addLanguageScreens(Registry& registry) {
-    for (const Language& l : kLanguages) {
+    for (const names::Language& l : names::kLanguages) {
         nlohmann::json side = {
             {"align", l.rightToLeft ? "right" : "left"},
             {"textX", l.rightToLeft ? -20 : 20},
@@ -46,7 +46,7 @@ void addLanguageScreens(Registry& registry) {
 void registerApp(Registry& registry) {
     registry.addCatalogue();
     registry.texts([](const std::string& key, const std::string& language) -> const std::string* {
-        for (const Language& l : kLanguages)
+        for (const names::Language& l : names::kLanguages)
             if (language == l.id) return names::text(key, names::tongueOf(l.code));
         return nullptr;
     });

@@ -2,7 +2,7 @@
 // The app's components by name, with their designer fields, bindable operations and
 // process-wide values: the one place where the engine meets the app.
 
-#include "engine/Registry.h"
+#include "host/Registry.h"
 
 namespace esma {
 

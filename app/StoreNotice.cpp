@@ -1,6 +1,6 @@
 #include "app/StoreNotice.h"
 
-#include "app/Language.h"
+#include "names/Languages.h"
 #include "names/Strings.h"
 
 namespace esma {
@@ -31,7 +31,7 @@ bool noticeAtOpen(Store::Condition condition, StoreNotice& notice) {
 
 std::string noticeText(StoreNotice notice, std::int64_t lang) {
     // English before a language is chosen: the one most are likely to read.
-    const std::string* text = names::text(kKeys[int(notice)], languageOf(lang) ? names::tongueOf(lang) : names::kEnglish);
+    const std::string* text = names::text(kKeys[int(notice)], names::languageOf(lang) ? names::tongueOf(lang) : names::kEnglish);
     return text ? *text : std::string();
 }
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Store.h"
+#include "store/Store.h"
 
 namespace esma {
 

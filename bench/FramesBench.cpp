@@ -6,8 +6,8 @@
 #include "app/App.h"
 #include "app/Registry.h"
 #include "engine/Engine.h"
-#include "engine/ProgressTable.h"
-#include "engine/Store.h"
+#include "store/ProgressTable.h"
+#include "store/Store.h"
 #include "engine/Wiring.h"
 #include "engine/sdl/SdlFiles.h"
 

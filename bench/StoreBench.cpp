@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <sstream>
 
-#include "engine/ProgressTable.h"
-#include "engine/Store.h"
+#include "store/ProgressTable.h"
+#include "store/Store.h"
 
 #include <sqlite3.h>
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/Input.h"
-#include "engine/Registry.h"
+#include "host/Registry.h"
 #include "engine/Resources.h"
 #include "engine/Screen.h"
 #include "engine/ScreenLoader.h"

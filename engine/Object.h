@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Math.h"
+#include "host/Math.h"
 #include "engine/Resources.h"
 
 namespace esma {

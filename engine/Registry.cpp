@@ -1,7 +1,9 @@
-#include "engine/Registry.h"
+#include "host/Registry.h"
 
 #include <climits>
 #include <cstdint>
+
+#include "engine/Object.h"
 
 namespace esma {
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "host/Handles.h"
+
 namespace esma {
 
 struct PixelImage {
@@ -41,18 +43,6 @@ struct PictureFile {
 
 struct SoundFile {
     std::string path;
-};
-
-struct Picture {
-    std::string name;
-    std::shared_ptr<const PictureFile> file;
-    explicit operator bool() const { return file != nullptr; }
-};
-
-struct Sound {
-    std::string name;
-    std::shared_ptr<const SoundFile> file;
-    explicit operator bool() const { return file != nullptr; }
 };
 
 class Resources {

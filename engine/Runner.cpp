@@ -6,19 +6,18 @@
 #include <sstream>
 
 #include "engine/Object.h"
-#include "progress/Calendar.h"
-#include "progress/Queries.h"
 
 namespace esma {
 
+namespace script {
+void usage(const std::string& what) { throw ScriptError{2, what}; }
+void fail(const std::string& want, const std::string& saw) { throw ScriptError{1, "expected " + want + ", saw " + saw}; }
+}  // namespace script
+
 namespace {
 
-struct ScriptError {
-    int status;
-    std::string message;
-};
-
-[[noreturn]] void usage(const std::string& what) { throw ScriptError{2, what}; }
+using script::fail;
+using script::usage;
 
 double number(const std::string& s, const char* what) {
     try {
@@ -33,12 +32,7 @@ double number(const std::string& s, const char* what) {
 // Far past any script's need, and well inside what every number type here can hold.
 constexpr double kMaxFrames = 1e9, kMaxCoordinate = 1e6;
 
-long long whole(const std::string& s, const char* what, double most = kMaxFrames) {
-    double v = number(s, what);
-    if (v != std::floor(v) || v < 0) usage(std::string("expected ") + what + ", got '" + s + "'");
-    if (v > most) usage(std::string(what) + " out of range: '" + s + "' (at most " + std::to_string((long long)most) + ")");
-    return static_cast<long long>(v);
-}
+long long whole(const std::string& s, const char* what, double most = kMaxFrames) { return script::whole(s, what, most); }
 
 // A stored integer: 64 bits, written out or as a number with no fraction.
 std::int64_t integer(const std::string& s) {
@@ -91,6 +85,13 @@ std::string shown(const Json& j) {
 Json vec(Vec3 v) { return Json::array({v.x, v.y, v.z}); }
 
 }  // namespace
+
+long long script::whole(const std::string& s, const char* what, double most) {
+    double v = number(s, what);
+    if (v != std::floor(v) || v < 0) usage(std::string("expected ") + what + ", got '" + s + "'");
+    if (v > most) usage(std::string(what) + " out of range: '" + s + "' (at most " + std::to_string((long long)most) + ")");
+    return static_cast<long long>(v);
+}
 
 std::vector<Runner::Token> Runner::split(const std::string& line, int lineNo) {
     std::vector<Token> out;
@@ -220,7 +221,6 @@ const std::map<std::string, Runner::Command>& Runner::commands() {
         {"drag", {3, 5, &Runner::drag}},           {"touches", {1, 1, &Runner::touches}},
         {"key", {1, 1, &Runner::key}},             {"type", {1, 1, &Runner::type}},
         {"erase", {1, 1, &Runner::erase}},         {"store", {3, 3, &Runner::store}},
-        {"now", {1, 1, &Runner::nowCommand}},      {"progress", {2, 2, &Runner::progressCommand}},
         {"restart", {0, 1, &Runner::restart}},     {"mark", {0, 0, &Runner::mark}},
         {"screenshot", {1, 1, &Runner::screenshot}}, {"dump", {0, 1, &Runner::dumpCommand}},
         {"expect", {1, 6, &Runner::expect}},
@@ -228,8 +228,20 @@ const std::map<std::string, Runner::Command>& Runner::commands() {
     return table;
 }
 
+bool Runner::added(const std::map<std::string, ScriptCommand>& table, const Args& a, size_t skip) {
+    auto it = table.find(a[skip].text);
+    if (it == table.end()) return false;
+    if (a.size() - 1 - skip < it->second.least || a.size() - 1 - skip > it->second.most)
+        usage("wrong number of arguments to '" + (skip ? "expect " : std::string()) + a[skip].text + "'");
+    std::vector<std::string> words;
+    for (const Token& t : a) words.push_back(t.text);
+    it->second.run(words);
+    return true;
+}
+
 void Runner::command(const std::vector<Token>& a) {
     auto it = commands().find(a[0].text);
+    if (it == commands().end() && added(hooks_.commands, a, 0)) return;
     if (it == commands().end()) usage("unknown command '" + a[0].text + "'");
     const Command& c = it->second;
     if (a.size() - 1 < c.least || a.size() - 1 > c.most) usage("wrong number of arguments to '" + a[0].text + "'");
@@ -321,34 +333,6 @@ void Runner::store(const Args& a) {
     else usage("store takes int or text");
 }
 
-// A local time (2024-03-01T09:30), seconds since the epoch, or a step from now: +3d, +2h,
-// +30m, +90s (seconds without a unit).
-void Runner::nowCommand(const Args& a) {
-    const std::string& t = a[1].text;
-    if (!t.empty() && t[0] == '+') {
-        static const std::map<char, std::int64_t> units = {{'d', 86400}, {'h', 3600}, {'m', 60}, {'s', 1}};
-        auto unit = units.find(t.back());
-        const std::int64_t size = unit == units.end() ? 1 : unit->second;
-        const std::string amount = t.substr(1, t.size() - (unit == units.end() ? 1 : 2));
-        // A hundred years at most a step: past any script's need, far inside the clock.
-        const std::int64_t later = engine_.now() + whole(amount, "a time step", 36500.0 * 86400 / double(size)) * size;
-        if (later > progress::kLatest) usage("the clock cannot go past the year 9999");
-        engine_.setNow(later);
-        return;
-    }
-    auto seconds = progress::localTime(t);
-    if (!seconds) usage("expected a local time (2024-03-01T09:30), seconds since the epoch or a step (+1d), got '" + t + "'");
-    engine_.setNow(*seconds);
-}
-
-// An answer written straight to the progress, as one given in an earlier launch: not traced.
-void Runner::progressCommand(const Args& a) {
-    auto grade = progress::gradeNamed(a[2].text);
-    if (!grade) usage("expected a grade (knew, missed, again, hard, good or easy), got '" + a[2].text + "'");
-    if (names::indexOf(names::board(), a[1].text) < 0) usage("no Name '" + a[1].text + "' (a board name: 12-El-Halik)");
-    engine_.progress().inner().record(a[1].text, *grade, engine_.now());
-}
-
 void Runner::restart(const Args& a) {
     std::string why;
     if (!hooks_.restart(a.size() == 2 ? a[1].text : std::string(), why)) usage(why);
@@ -377,7 +361,6 @@ const std::map<std::string, Runner::Command>& Runner::expectations() {
         {"text", {2, 2, &Runner::expectText}},         {"rotation", {4, 4, &Runner::expectRotation}},
         {"position", {3, 4, &Runner::expectPosition}}, {"value", {2, 2, &Runner::expectValue}},
         {"field", {4, 4, &Runner::expectField}},       {"count", {2, 3, &Runner::expectCount}},
-        {"progress", {2, 2, &Runner::expectProgress}},
     };
     return table;
 }
@@ -385,13 +368,13 @@ const std::map<std::string, Runner::Command>& Runner::expectations() {
 void Runner::expect(const Args& a) {
     const std::string& what = a[1].text;
     auto it = expectations().find(what);
+    if (it == expectations().end() && added(hooks_.expectations, a, 1)) return;
     if (it == expectations().end()) usage("unknown expectation '" + what + "'");
     const Command& c = it->second;
     if (a.size() - 2 < c.least || a.size() - 2 > c.most) usage("wrong number of arguments to 'expect " + what + "'");
     (this->*c.run)(a);
 }
 
-void Runner::fail(const std::string& want, const std::string& saw) { throw ScriptError{1, "expected " + want + ", saw " + saw}; }
 
 void Runner::expectQuit(const Args&) {
     if (!engine_.quitRequested()) fail("the app to have quit", "it running on " + engine_.screen()->name());
@@ -484,14 +467,6 @@ void Runner::expectCount(const Args& a) {
     int seen = a.size() == 5 ? engine_.trace().count(a[2].text, nlohmann::ordered_json(a[3].text))
                              : engine_.trace().count(a[2].text);
     if (seen != want) fail(std::to_string(want) + " " + a[2].text + " events", std::to_string(seen));
-}
-
-void Runner::expectProgress(const Args& a) {
-    auto want = progress::stateNamed(a[3].text);
-    if (!want) usage("expected a state (new, learning, known or weak), got '" + a[3].text + "'");
-    if (names::indexOf(names::board(), a[2].text) < 0) usage("no Name '" + a[2].text + "' (a board name: 12-El-Halik)");
-    progress::NameState seen = progress::stateOf(engine_.progress().read(), a[2].text);
-    if (seen != *want) fail("progress " + a[2].text + " " + a[3].text, progress::nameOf(seen));
 }
 
 void Runner::dump(Object* root) {

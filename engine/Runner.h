@@ -12,10 +12,32 @@
 
 namespace esma {
 
+// What stops a script: a mistake in it (status 2) or an expectation that failed (status 1).
+struct ScriptError {
+    int status;
+    std::string message;
+};
+
+namespace script {
+[[noreturn]] void usage(const std::string& what);                       // status 2
+[[noreturn]] void fail(const std::string& want, const std::string& saw);  // status 1: "expected WANT, saw SAW"
+// A whole number from 0 to `most`, or a script error naming what was expected.
+long long whole(const std::string& s, const char* what, double most);
+}  // namespace script
+
+// A command or expectation the app adds to the runner's own, for what only the app knows (its
+// progress, its calendar). It is given the words of its line, the command's name first ("expect"
+// and the expectation's name for one), and throws ScriptError.
+struct ScriptCommand {
+    size_t least, most;  // arguments it takes
+    std::function<void(const std::vector<std::string>& words)> run;
+};
+
 struct RunnerHooks {
     std::function<bool(const std::string& screen, std::string& why)> restart;  // a new process, the store reopened
     std::function<SettingsStore&()> rawStore;                // writes that bypass the trace
     std::function<bool(const std::string& path, std::string& why)> screenshot;
+    std::map<std::string, ScriptCommand> commands, expectations;
 };
 
 class Runner {
@@ -47,6 +69,8 @@ private:
     static const std::map<std::string, Command>& expectations();
 
     void command(const Args& args);
+    // One the app added, if there is one by that name; the words begin at `skip` (\"expect\").
+    bool added(const std::map<std::string, ScriptCommand>& table, const Args& args, size_t skip);
     void wait(const Args&);
     void framesCommand(const Args&);
     void tap(const Args&);
@@ -58,15 +82,12 @@ private:
     void type(const Args&);
     void erase(const Args&);
     void store(const Args&);
-    void nowCommand(const Args&);
-    void progressCommand(const Args&);
     void restart(const Args&);
     void mark(const Args&);
     void screenshot(const Args&);
     void dumpCommand(const Args&);
 
     void expect(const Args& args);
-    [[noreturn]] static void fail(const std::string& want, const std::string& saw);
     static Json wanted(const Token& value, bool textSeen);
     void expectQuit(const Args&);
     void expectScreen(const Args&);
@@ -78,7 +99,6 @@ private:
     void expectValue(const Args&);
     void expectField(const Args&);
     void expectCount(const Args&);
-    void expectProgress(const Args&);
     void frame();
     void frames(long long n);
     void checkTrace();

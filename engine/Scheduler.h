@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/Routine.h"
+#include "host/Routine.h"
 
 namespace esma {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Design.h"
+#include "host/Design.h"
 #include "engine/Object.h"
-#include "engine/Registry.h"
+#include "host/Registry.h"
 #include "engine/Scheduler.h"
 #include "engine/Tween.h"
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Registry.h"
+#include "host/Registry.h"
 #include "engine/Resources.h"
 #include "engine/Screen.h"
 

@@ -1,11 +1,9 @@
 #include "engine/TracedProgress.h"
 
-#include "names/Names.h"
-
 namespace esma {
 
 bool TracedProgress::record(const std::string& name, progress::Grade grade, std::int64_t now) {
-    if (names::indexOf(names::board(), name) < 0) return false;
+    if (!inner_->keeps(name)) return false;
     const bool kept = inner_->record(name, grade, now);
     trace_.add(kept ? "progress" : "progress-failed", {{"name", name}, {"grade", progress::nameOf(grade)}});
     if (onWrite) onWrite(kept);

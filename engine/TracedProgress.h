@@ -19,6 +19,7 @@ public:
     TracedProgress(ProgressStore& inner, Trace& trace) : inner_(&inner), trace_(trace) {}
     const progress::Progress& read() const override { return inner_->read(); }
     bool record(const std::string& name, progress::Grade grade, std::int64_t now) override;
+    bool keeps(const std::string& name) const override { return inner_->keeps(name); }
     void rebind(ProgressStore& inner) { inner_ = &inner; }
     // The progress beneath, for what a script writes as kept from an earlier launch.
     ProgressStore& inner() { return *inner_; }

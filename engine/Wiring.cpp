@@ -1,14 +1,15 @@
 #include "engine/Wiring.h"
 
-#include "engine/ProgressTable.h"
+#include <stdexcept>
 
 namespace esma {
 
 Wiring::Wiring(WiringParts parts)
     : resources_(parts.files, std::move(parts.roots)),
       store_(std::move(parts.store)),
-      progress_(parts.progress ? std::move(parts.progress) : ProgressTable::inMemory()),
+      progress_(std::move(parts.progress)),
       platform_(parts.platform ? std::move(parts.platform) : std::make_unique<Platform>()) {
+    if (!store_ || !progress_) throw std::invalid_argument("an engine needs the settings and the progress");
     if (parts.components) parts.components(registry_);
     for (const auto& [name, design] : registry_.screens()) resources_.addScreen(name, design);
     registry_.startNewProcess();
@@ -23,8 +24,9 @@ bool Wiring::restart(const std::string& screen, std::string& why, const std::fun
         progress_.reset();
         store_.reset();
         Stores stores = reopen();
+        if (!stores.settings || !stores.progress) throw std::invalid_argument("a new process needs both stores");
         store_ = std::move(stores.settings);
-        progress_ = stores.progress ? std::move(stores.progress) : ProgressTable::inMemory();
+        progress_ = std::move(stores.progress);
         engine_->store().rebind(*store_);
         engine_->progress().rebind(*progress_);
     }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "engine/Registry.h"
+#include "host/Registry.h"
 #include "engine/Resources.h"
 #include "host/ProgressStore.h"
 #include "host/SettingsStore.h"
@@ -23,7 +23,7 @@ struct WiringParts {
     std::unique_ptr<SettingsStore> store;
     std::unique_ptr<Platform> platform;         // nothing: the headless one
     double fixedFps = 0;                        // headless: app time is frames ÷ fps
-    std::unique_ptr<ProgressStore> progress;    // nothing: one in memory
+    std::unique_ptr<ProgressStore> progress;
 };
 
 // What a new process opens: the settings and the progress, kept in one file.

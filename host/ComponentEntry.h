@@ -3,4 +3,4 @@
 // operations a button may call, written beside the component in its own source file, and
 // process-wide values by name. The one header a component includes besides ScreenHost.h.
 
-#include "engine/Registry.h"
+#include "host/Registry.h"

@@ -21,6 +21,8 @@ public:
     // An answer for a Name, by its resource name on the board (names::board(), "12-El-Halik"),
     // at `now`, seconds since the epoch. A text that is not a Name changes nothing: false.
     virtual bool record(const std::string& name, progress::Grade grade, std::int64_t now) = 0;
+    // Whether a text is a Name this progress keeps answers for.
+    virtual bool keeps(const std::string& name) const = 0;
 };
 
 }  // namespace esma

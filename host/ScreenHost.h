@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Design.h"
-#include "engine/Input.h"
-#include "engine/Math.h"
-#include "engine/Resources.h"
-#include "engine/Routine.h"
+#include "host/Component.h"
+#include "host/Design.h"
+#include "host/Handles.h"
+#include "host/Keys.h"
+#include "host/Math.h"
 #include "host/ProgressStore.h"
+#include "host/Routine.h"
 #include "host/SettingsStore.h"
 #include "progress/Grade.h"
 

@@ -5,24 +5,20 @@ namespace esma::progress {
 namespace {
 
 struct GradeInfo {
-    const char* name;
     char letter;
     int quality;
 };
 
 // In the order of Grade.
-constexpr GradeInfo kInfo[] = {{"knew", 'k', 4}, {"missed", 'm', 1}, {"again", 'a', 1},
-                               {"hard", 'h', 3}, {"good", 'g', 4},   {"easy", 'e', 5}};
+constexpr GradeInfo kInfo[] = {{'k', 4}, {'m', 1}, {'a', 1}, {'h', 3}, {'g', 4}, {'e', 5}};
 
 const GradeInfo& info(Grade grade) { return kInfo[int(grade)]; }
 
 }  // namespace
 
-const char* nameOf(Grade grade) { return info(grade).name; }
-
 std::optional<Grade> gradeNamed(std::string_view name) {
     for (Grade g : kGrades)
-        if (name == info(g).name) return g;
+        if (name == nameOf(g)) return g;
     return std::nullopt;
 }
 

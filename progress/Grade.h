@@ -12,7 +12,11 @@ enum class Grade { Knew, Missed, Again, Hard, Good, Easy };
 
 inline constexpr Grade kGrades[] = {Grade::Knew, Grade::Missed, Grade::Again, Grade::Hard, Grade::Good, Grade::Easy};
 
-const char* nameOf(Grade grade);  // "knew", "missed", "again", "hard", "good", "easy"
+// "knew", "missed", "again", "hard", "good", "easy": what the trace and the scripts call them.
+inline const char* nameOf(Grade grade) {
+    constexpr const char* kNames[] = {"knew", "missed", "again", "hard", "good", "easy"};
+    return kNames[int(grade)];
+}
 std::optional<Grade> gradeNamed(std::string_view name);
 
 // One letter a grade, as the store keeps a Name's recent answers.

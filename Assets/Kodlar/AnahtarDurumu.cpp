@@ -1,6 +1,6 @@
 #include "Assets/Kodlar/AnahtarDurumu.h"
 
-#include "app/Settings.h"
+#include "Assets/Kodlar/Settings.h"
 #include "host/ComponentEntry.h"
 #include "names/Strings.h"
 

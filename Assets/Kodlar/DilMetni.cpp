@@ -1,14 +1,14 @@
 #include "Assets/Kodlar/DilMetni.h"
 
-#include "app/Language.h"
-#include "app/Settings.h"
+#include "names/Languages.h"
+#include "Assets/Kodlar/Settings.h"
 #include "host/ComponentEntry.h"
 #include "names/Strings.h"
 
 namespace esma {
 
 void DilMetni::Start() {
-    const Language* lang = languageOf(settings::get(host().store(), settings::kLang));
+    const names::Language* lang = names::languageOf(settings::get(host().store(), settings::kLang));
     // No key (an element mirrored, not worded), or one the table lacks: the designs' test names it.
     const std::string* text = metin.empty() ? nullptr : names::text(metin, names::tongueOf(lang ? lang->code : 1));
     if (text && host().hasInputField(&object())) host().setPlaceholder(&object(), *text);

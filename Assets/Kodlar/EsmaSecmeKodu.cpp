@@ -2,8 +2,8 @@
 
 #include "Assets/Kodlar/Ortak.h"
 #include "Assets/Kodlar/resimatama.h"
-#include "app/Process.h"
-#include "app/Settings.h"
+#include "Assets/Kodlar/Process.h"
+#include "Assets/Kodlar/Settings.h"
 #include "host/ComponentEntry.h"
 
 namespace esma {

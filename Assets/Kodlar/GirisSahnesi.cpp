@@ -1,7 +1,7 @@
 #include "Assets/Kodlar/GirisSahnesi.h"
 
-#include "app/Language.h"
-#include "app/Settings.h"
+#include "names/Languages.h"
+#include "Assets/Kodlar/Settings.h"
 #include "host/ComponentEntry.h"
 
 namespace esma {
@@ -23,7 +23,7 @@ bool GirisSahnesi::route() {
         return true;
     }
     if (first != 1) return false;
-    const Language* l = languageOf(settings::get(store, settings::kLang));
+    const names::Language* l = names::languageOf(settings::get(store, settings::kLang));
     if (!l) return false;
     host().loadScreen(l->mainMenu);
     return true;

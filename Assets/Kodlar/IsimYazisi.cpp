@@ -1,6 +1,6 @@
 #include "Assets/Kodlar/IsimYazisi.h"
 
-#include "app/Settings.h"
+#include "Assets/Kodlar/Settings.h"
 #include "host/ComponentEntry.h"
 
 namespace esma {

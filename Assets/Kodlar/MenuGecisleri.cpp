@@ -1,9 +1,9 @@
 #include "Assets/Kodlar/MenuGecisleri.h"
 
 #include "Assets/Kodlar/SayacDonmeYeni.h"
-#include "app/Language.h"
-#include "app/Process.h"
-#include "app/Settings.h"
+#include "names/Languages.h"
+#include "Assets/Kodlar/Process.h"
+#include "Assets/Kodlar/Settings.h"
 #include "host/ComponentEntry.h"
 
 namespace esma {
@@ -20,21 +20,21 @@ void MenuGecisleri::IlerlemedenTekrar() {
 }
 
 // Each language is checked in turn, reading "Lang" afresh; only one can match.
-void MenuGecisleri::byLanguage(const char* Language::*screen) {
-    for (const Language& l : kLanguages)
+void MenuGecisleri::byLanguage(const char* names::Language::*screen) {
+    for (const names::Language& l : names::kLanguages)
         if (settings::get(host().store(), settings::kLang) == l.code) host().loadScreen(l.*screen);
 }
 
 void MenuGecisleri::anamenusecimi() {
     process().aktifsatir = 1;
-    byLanguage(&Language::mainMenu);
+    byLanguage(&names::Language::mainMenu);
 }
 
-void MenuGecisleri::testseceneklerisecimi() { byLanguage(&Language::tests); }
+void MenuGecisleri::testseceneklerisecimi() { byLanguage(&names::Language::tests); }
 
 void MenuGecisleri::ezberlememodullerisecimi() {
     process().aktifsatir = 1;
-    byLanguage(&Language::memorizing);
+    byLanguage(&names::Language::memorizing);
 }
 
 // What a design may set and bind on it: each operation and the screen it opens.
@@ -50,16 +50,16 @@ const std::pair<const char*, const char*> kScreens[] = {
 };
 
 // A language's own screens, each opened by an operation the language table names.
-const std::pair<const char* Language::*, const char* Language::*> kLanguageScreens[] = {
-    {&Language::toMainMenu, &Language::mainMenu},
-    {&Language::toMemorizing, &Language::memorizing},
-    {&Language::toTests, &Language::tests},
-    {&Language::toIntroduction, &Language::introduction},
+const std::pair<const char* names::Language::*, const char* names::Language::*> kLanguageScreens[] = {
+    {&names::Language::toMainMenu, &names::Language::mainMenu},
+    {&names::Language::toMemorizing, &names::Language::memorizing},
+    {&names::Language::toTests, &names::Language::tests},
+    {&names::Language::toIntroduction, &names::Language::introduction},
 };
 
 ComponentEntry<MenuGecisleri> kEntry("MenuGecisleri", [](TypeBuilder<MenuGecisleri>& t) {
     for (const auto& [op, screen] : kScreens) t.operation(op, [screen = screen](MenuGecisleri& m) { m.ac(screen); });
-    for (const Language& l : kLanguages)
+    for (const names::Language& l : names::kLanguages)
         for (const auto& [op, screen] : kLanguageScreens)
             t.operation(l.*op, [to = l.*screen](MenuGecisleri& m) { m.ac(to); });
     t.operation("IlerlemedenTekrar", &MenuGecisleri::IlerlemedenTekrar)

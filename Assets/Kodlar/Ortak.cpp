@@ -4,7 +4,7 @@
 #include <climits>
 
 #include "Assets/Kodlar/SwitchHandler.h"
-#include "app/Process.h"
+#include "Assets/Kodlar/Process.h"
 #include "names/Strings.h"
 
 namespace esma {

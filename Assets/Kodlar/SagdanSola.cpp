@@ -3,14 +3,14 @@
 #include <cmath>
 
 #include "Assets/Kodlar/Swipexdeneme.h"
-#include "app/Language.h"
-#include "app/Settings.h"
+#include "names/Languages.h"
+#include "Assets/Kodlar/Settings.h"
 #include "host/ComponentEntry.h"
 
 namespace esma {
 
 void SagdanSola::Start() {
-    const Language* lang = languageOf(settings::get(host().store(), settings::kLang));
+    const names::Language* lang = names::languageOf(settings::get(host().store(), settings::kLang));
     if (!lang || !lang->rightToLeft) return;
     if (sayfa > 0) sayfalariCevir();
     else aynala();

@@ -1,6 +1,6 @@
 #include "Assets/Kodlar/SayacDonmeYeni.h"
 
-#include "app/Process.h"
+#include "Assets/Kodlar/Process.h"
 #include "host/ComponentEntry.h"
 
 namespace esma {

@@ -4,7 +4,7 @@
 #include "Assets/Kodlar/SayacDonmeYeni.h"
 #include "Assets/Kodlar/SwitchHandler.h"
 #include "Assets/Kodlar/resimatama.h"
-#include "app/Process.h"
+#include "Assets/Kodlar/Process.h"
 #include "host/ComponentEntry.h"
 
 namespace esma {

@@ -2,7 +2,7 @@
 
 #include "Assets/Kodlar/IsimYazisi.h"
 #include "Assets/Kodlar/Ortak.h"
-#include "app/Process.h"
+#include "Assets/Kodlar/Process.h"
 #include "host/ComponentEntry.h"
 #include "names/Names.h"
 #include "progress/Calendar.h"

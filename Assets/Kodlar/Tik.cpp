@@ -1,14 +1,14 @@
 #include "Assets/Kodlar/Tik.h"
 
-#include "app/Language.h"
-#include "app/Settings.h"
+#include "names/Languages.h"
+#include "Assets/Kodlar/Settings.h"
 #include "host/ComponentEntry.h"
 
 namespace esma {
 
 // False when a language button is missing: the step ends there.
 bool Tik::plainAll() {
-    for (const auto& l : kLanguages) {
+    for (const auto& l : names::kLanguages) {
         Object* o = host().findWithTag(l.pageTag);
         if (!host().hasImage(o)) return false;
         host().setPicture(o, Lacivert);
@@ -23,14 +23,14 @@ void Tik::highlight() {
 
 void Tik::Start() {
     if (!plainAll()) return;
-    if (const Language* l = languageOf(settings::get(host().store(), settings::kLang))) etiket = l->pageTag;
+    if (const names::Language* l = names::languageOf(settings::get(host().store(), settings::kLang))) etiket = l->pageTag;
     highlight();
 }
 
 void Tik::Butonton() {
     if (!plainAll()) return;
     isim = host().name(host().lastSelected());
-    for (const auto& l : kLanguages)
+    for (const auto& l : names::kLanguages)
         if (isim == l.pageButton) {
             etiket = l.pageTag;
             settings::set(host().store(), settings::kLang, l.code);

@@ -3,7 +3,7 @@
 #include "Assets/Kodlar/Ortak.h"
 #include "Assets/Kodlar/SwitchHandler.h"
 #include "Assets/Kodlar/Teker.h"
-#include "app/Process.h"
+#include "Assets/Kodlar/Process.h"
 #include "host/ComponentEntry.h"
 
 namespace esma {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "Assets/Kodlar/SwitchHandlerEfekt.h"
-#include "app/Process.h"
+#include "Assets/Kodlar/Process.h"
 #include "host/ComponentEntry.h"
 
 namespace esma {

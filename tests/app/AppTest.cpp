@@ -10,7 +10,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/Process.h"
+#include "Assets/Kodlar/Process.h"
 #include "engine/Object.h"
 #include "engine/Harness.h"
 #include "tests/support/FaultVfs.h"

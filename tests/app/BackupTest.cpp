@@ -14,9 +14,9 @@
 
 #include "app/App.h"
 #include "app/BackupCommand.h"
-#include "app/Settings.h"
-#include "engine/ProgressTable.h"
-#include "engine/Store.h"
+#include "Assets/Kodlar/Settings.h"
+#include "store/ProgressTable.h"
+#include "store/Store.h"
 #include "tests/support/FaultVfs.h"
 #include "tests/support/OtherProcess.h"
 #include "tests/support/LocalZone.h"

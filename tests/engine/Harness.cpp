@@ -8,7 +8,7 @@
 #include <fstream>
 
 #include "app/Registry.h"
-#include "engine/ProgressTable.h"
+#include "store/ProgressTable.h"
 #include "engine/sdl/SdlCanvas.h"
 
 namespace esma::test {

@@ -8,9 +8,9 @@
 
 #include "engine/Engine.h"
 #include "engine/Object.h"
-#include "engine/Registry.h"
+#include "host/Registry.h"
 #include "engine/Resources.h"
-#include "engine/Store.h"
+#include "store/Store.h"
 #include "engine/Wiring.h"
 #include "engine/sdl/SdlFiles.h"
 

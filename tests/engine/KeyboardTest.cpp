@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "Assets/Kodlar/Swipexdeneme.h"
-#include "app/Process.h"
+#include "Assets/Kodlar/Process.h"
 #include "engine/Harness.h"
 
 namespace esma {

@@ -1,6 +1,6 @@
 // Euler angles in and out: the runner compares world rotations as Euler degrees.
 
-#include "engine/Math.h"
+#include "host/Math.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The progress in the store's file: answers read back and durable, tables that are not ours
 // set aside, faults that pass, and the settings left as they were beside it.
 
-#include "engine/ProgressTable.h"
+#include "store/ProgressTable.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -14,8 +14,8 @@
 #include <functional>
 #include <sstream>
 
-#include "engine/Store.h"
-#include "engine/StoreFile.h"
+#include "store/Store.h"
+#include "store/StoreFile.h"
 #include "names/Names.h"
 #include "tests/support/FaultVfs.h"
 #include "tests/support/OtherProcess.h"

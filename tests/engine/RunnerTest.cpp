@@ -2,6 +2,8 @@
 
 #include "engine/Runner.h"
 
+#include "app/ScriptCommands.h"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -10,6 +12,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "app/ScriptCommands.h"
 #include "engine/Harness.h"
 #include "engine/sdl/SdlCanvas.h"
 #include "engine/sdl/SdlWindow.h"
@@ -122,6 +125,7 @@ protected:
                           [this](const std::string& path, std::string& why) {
                               return SdlCanvas::screenshot(h_->screen(), h_->resources(), test::fonts(), path, why);
                           }};
+        addProgressCommands(hooks, h_->engine());
         Runner runner(h_->engine(), 60, hooks);
         runner.setKeyNames(keyFromName);
         testing::internal::CaptureStderr();

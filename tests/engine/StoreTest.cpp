@@ -1,6 +1,6 @@
 // The settings store: reads, durable writes, files that are not ours, and privacy.
 
-#include "engine/Store.h"
+#include "store/Store.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -14,7 +14,7 @@
 #include <functional>
 #include <sstream>
 
-#include "engine/StoreFile.h"
+#include "store/StoreFile.h"
 #include "tests/support/FaultVfs.h"
 #include "tests/support/OtherProcess.h"
 #include "tests/support/SyncKill.h"

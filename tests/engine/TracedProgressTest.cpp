@@ -7,7 +7,7 @@
 
 #include <sstream>
 
-#include "engine/ProgressTable.h"
+#include "store/ProgressTable.h"
 
 namespace esma {
 namespace {

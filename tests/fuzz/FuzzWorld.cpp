@@ -1,7 +1,7 @@
 #include "tests/fuzz/FuzzWorld.h"
 
 #include "app/Registry.h"
-#include "engine/ProgressTable.h"
+#include "store/ProgressTable.h"
 
 namespace esma::fuzz {
 

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "engine/Engine.h"
-#include "engine/Registry.h"
+#include "host/Registry.h"
 #include "engine/Resources.h"
-#include "engine/Store.h"
+#include "store/Store.h"
 #include "engine/Wiring.h"
 
 namespace esma::fuzz {

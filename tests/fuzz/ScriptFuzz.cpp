@@ -6,6 +6,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "app/ScriptCommands.h"
 #include "engine/Runner.h"
 #include "tests/fuzz/FuzzWorld.h"
 
@@ -26,6 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                 why = "no screenshots while fuzzing";
                                 return false;
                             }};
+    esma::addProgressCommands(hooks, w.engine());
     esma::Runner runner(w.engine(), 60, hooks);
     std::istringstream script(std::string(reinterpret_cast<const char*>(data), size));
     runner.run(script);

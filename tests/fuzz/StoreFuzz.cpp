@@ -12,7 +12,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/StoreFile.h"
+#include "store/StoreFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     namespace fs = std::filesystem;

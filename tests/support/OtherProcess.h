@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "engine/StoreFile.h"
+#include "store/StoreFile.h"
 
 namespace esma::test {
 

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "Assets/Kodlar/SwitchHandlerEfekt.h"
-#include "app/Process.h"
+#include "Assets/Kodlar/Process.h"
 #include "engine/Harness.h"
 
 namespace esma {

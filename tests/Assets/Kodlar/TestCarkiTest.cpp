@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Assets/Kodlar/SwitchHandler.h"
-#include "app/Process.h"
+#include "Assets/Kodlar/Process.h"
 #include "engine/Harness.h"
 
 namespace esma {

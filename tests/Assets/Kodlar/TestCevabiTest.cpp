@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-#include "app/Process.h"
+#include "Assets/Kodlar/Process.h"
 #include "engine/Engine.h"
 #include "engine/Harness.h"
 

@@ -1,4 +1,4 @@
-#include "engine/Rescue.h"
+#include "store/Rescue.h"
 
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "engine/Sqlite.h"
+#include "store/Sqlite.h"
 
 namespace esma::rescue {
 

@@ -1,6 +1,6 @@
-#include "app/Process.h"
+#include "Assets/Kodlar/Process.h"
 
-#include "engine/Registry.h"
+#include "host/Registry.h"
 
 namespace esma {
 

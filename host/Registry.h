@@ -11,12 +11,15 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Object.h"
+#include "host/Component.h"
+#include "host/Handles.h"
+#include "host/Math.h"
 
 namespace esma {
 
 using Json = nlohmann::json;
+
+class Object;
 
 // A fault in a design, reported with its file and JSON path.
 struct DesignError : std::runtime_error {

@@ -2,13 +2,13 @@
 // The settings store on SQLite: one table of key → integer or text. Reads come from a copy
 // in memory; every write goes through to the file before the call returns (WAL, full sync).
 //
-// One process writes a folder at a time (engine/FolderLock.h): a second copy of the app reads
+// One process writes a folder at a time (store/FolderLock.h): a second copy of the app reads
 // the settings and keeps nothing, rather than write over the first one's from a stale memory.
 //
 // A file that SQLite cannot read as ours (not a database, damaged, somebody else's tables, a
 // table or header that refuses our writes) is set aside under a name of its own, and a fresh
 // file takes its place holding whatever of it could be read: the settings row by row, and the
-// progress beside them (engine/Rescue.h). Anything that may pass (a lock held by another
+// progress beside them (store/Rescue.h). Anything that may pass (a lock held by another
 // program, a read-only file or folder, a full disk) leaves the file where it is: the store runs
 // on what it could read, holds changes in memory and tries them again at every later write.
 
@@ -69,7 +69,7 @@ public:
 
     // What the open found damaged in the file beside the settings' own sound pages (the
     // progress, or the file's list of free pages); empty when nothing. A launch sets such a
-    // file aside (engine/StoreFile.h) before it writes a setting or an answer to it.
+    // file aside (store/StoreFile.h) before it writes a setting or an answer to it.
     const std::string& damagedBeside() const { return damagedBeside_; }
     // The file is damaged where the settings do not look: it is set aside whole, and a fresh
     // one takes its place with the settings read from it and `progress`; said with `andThen`.

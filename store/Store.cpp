@@ -1,4 +1,4 @@
-#include "engine/Store.h"
+#include "store/Store.h"
 
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -11,10 +11,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "engine/FolderLock.h"
-#include "engine/ProgressTable.h"
-#include "engine/Rescue.h"
-#include "engine/Sqlite.h"
+#include "store/FolderLock.h"
+#include "store/ProgressTable.h"
+#include "store/Rescue.h"
+#include "store/Sqlite.h"
 
 namespace esma {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The base of every component: do-nothing hooks that the frame loop calls in a fixed order.
 
-#include "engine/Input.h"
-#include "engine/Math.h"
+#include "host/Keys.h"
+#include "host/Math.h"
 
 namespace esma {
 

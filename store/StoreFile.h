@@ -8,8 +8,8 @@
 #include <memory>
 #include <ostream>
 
-#include "engine/ProgressTable.h"
-#include "engine/Store.h"
+#include "store/ProgressTable.h"
+#include "store/Store.h"
 
 namespace esma {
 

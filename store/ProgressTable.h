@@ -6,10 +6,10 @@
 // A table that cannot be read as ours (other columns, values we never write) is set aside in
 // the same file under a name of its own (`progress_unreadable_<time>`), kept for whoever wants
 // to look, and the progress starts empty; a file damaged where the progress lies is set aside
-// whole (engine/StoreFile.h). Anything that may pass (a lock, a
+// whole (store/StoreFile.h). Anything that may pass (a lock, a
 // read-only file, a full disk) leaves the tables as they are: answers are held in memory and
 // saved with the next answer that can be, replayed over what the file holds by then. As the
-// settings, it is written only by the process that holds the folder (engine/FolderLock.h).
+// settings, it is written only by the process that holds the folder (store/FolderLock.h).
 
 #include <cstdint>
 #include <map>
@@ -39,6 +39,7 @@ public:
 
     const progress::Progress& read() const override { return progress_; }
     bool record(const std::string& name, progress::Grade grade, std::int64_t now) override;
+    bool keeps(const std::string& name) const override;
     // Writes these records and days over what is kept, in one transaction: an import.
     bool put(const progress::Progress& part);
 

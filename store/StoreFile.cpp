@@ -1,4 +1,4 @@
-#include "engine/StoreFile.h"
+#include "store/StoreFile.h"
 
 namespace esma {
 

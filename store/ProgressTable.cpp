@@ -1,4 +1,4 @@
-#include "engine/ProgressTable.h"
+#include "store/ProgressTable.h"
 
 #include <sqlite3.h>
 
@@ -6,8 +6,8 @@
 #include <climits>
 #include <set>
 
-#include "engine/FolderLock.h"
-#include "engine/Sqlite.h"
+#include "store/FolderLock.h"
+#include "store/Sqlite.h"
 #include "names/Names.h"
 #include "progress/Merge.h"
 
@@ -476,8 +476,10 @@ ProgressTable::~ProgressTable() {
     disconnect();
 }
 
+bool ProgressTable::keeps(const std::string& name) const { return names::indexOf(names::board(), name) >= 0; }
+
 bool ProgressTable::record(const std::string& name, progress::Grade grade, std::int64_t now) {
-    if (names::indexOf(names::board(), name) < 0) return false;
+    if (!keeps(name)) return false;
     progress::answer(progress_, name, grade, now);
     if (path_.empty()) return keepsNothingByDesign_;
     pendingAnswers_.push_back({name, grade, now});

@@ -1,4 +1,4 @@
-#include "engine/Sqlite.h"
+#include "store/Sqlite.h"
 
 #include <fcntl.h>
 #include <sqlite3.h>

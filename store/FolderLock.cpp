@@ -1,4 +1,4 @@
-#include "engine/FolderLock.h"
+#include "store/FolderLock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

@@ -1,0 +1,64 @@
+#include "app/ScriptCommands.h"
+
+#include <map>
+
+#include "names/Names.h"
+#include "progress/Calendar.h"
+#include "progress/Queries.h"
+
+namespace esma {
+
+namespace {
+
+using Words = std::vector<std::string>;
+
+void requireName(const std::string& name) {
+    if (names::indexOf(names::board(), name) < 0) script::usage("no Name '" + name + "' (a board name: 12-El-Halik)");
+}
+
+// A local time (2024-03-01T09:30), seconds since the epoch, or a step from now: +3d, +2h,
+// +30m, +90s (seconds without a unit).
+void now(Engine& engine, const Words& w) {
+    const std::string& t = w[1];
+    if (!t.empty() && t[0] == '+') {
+        static const std::map<char, std::int64_t> units = {{'d', 86400}, {'h', 3600}, {'m', 60}, {'s', 1}};
+        auto unit = units.find(t.back());
+        const std::int64_t size = unit == units.end() ? 1 : unit->second;
+        const std::string amount = t.substr(1, t.size() - (unit == units.end() ? 1 : 2));
+        // A hundred years at most a step: past any script's need, far inside the clock.
+        const std::int64_t later = engine.now() + script::whole(amount, "a time step", 36500.0 * 86400 / double(size)) * size;
+        if (later > progress::kLatest) script::usage("the clock cannot go past the year 9999");
+        engine.setNow(later);
+        return;
+    }
+    auto seconds = progress::localTime(t);
+    if (!seconds)
+        script::usage("expected a local time (2024-03-01T09:30), seconds since the epoch or a step (+1d), got '" + t + "'");
+    engine.setNow(*seconds);
+}
+
+// An answer written straight to the progress, as one given in an earlier launch: not traced.
+void answer(Engine& engine, const Words& w) {
+    auto grade = progress::gradeNamed(w[2]);
+    if (!grade) script::usage("expected a grade (knew, missed, again, hard, good or easy), got '" + w[2] + "'");
+    requireName(w[1]);
+    engine.progress().inner().record(w[1], *grade, engine.now());
+}
+
+void expectState(Engine& engine, const Words& w) {
+    auto want = progress::stateNamed(w[3]);
+    if (!want) script::usage("expected a state (new, learning, known or weak), got '" + w[3] + "'");
+    requireName(w[2]);
+    progress::NameState seen = progress::stateOf(engine.progress().read(), w[2]);
+    if (seen != *want) script::fail("progress " + w[2] + " " + w[3], progress::nameOf(seen));
+}
+
+}  // namespace
+
+void addProgressCommands(RunnerHooks& hooks, Engine& engine) {
+    hooks.commands["now"] = {1, 1, [&engine](const Words& w) { now(engine, w); }};
+    hooks.commands["progress"] = {2, 2, [&engine](const Words& w) { answer(engine, w); }};
+    hooks.expectations["progress"] = {2, 2, [&engine](const Words& w) { expectState(engine, w); }};
+}
+
+}  // namespace esma
