@@ -8,6 +8,7 @@
 #include <set>
 
 #include "engine/Harness.h"
+#include "names/Languages.h"
 
 namespace esma {
 namespace {
@@ -16,31 +17,19 @@ namespace {
 const std::set<std::string> kSecondary = {"Ipucu", "Kaydir", "SesAciklama", "SlaytEfektiAciklama",
                                           "DokunmaEfektiAciklama", "KartAciklama", "KartDurum", "Sayim", "Liste"};
 
-const char* kScreens[][4] = {
-    {"Tesbih", "Tesbih", "Tesbih", "Tesbih"},
-    {"TesbihSecmeDeneme", "TesbihSecmeDeneme", "TesbihSecmeDeneme", "TesbihSecmeDeneme"},
-    {"Petek", "Petek", "Petek", "Petek"},
-    {"Ayarlar", "Ayarlar", "Ayarlar", "Ayarlar"},
-    {"Sayac", "Sayac", "Sayac", "Sayac"},
-    {"TurkceTanitimSahnesi", "IngilizceTanitimSahnesi", "ArapcaTanitimSahnesi", "AlmancaTanitimSahnesi"},
-    {"AnaMenuTurkce", "AnaMenuIngilizce", "AnaMenuArapca", "AnaMenuAlmanca"},
-    {"EzberlemeModulleriTurkce", "EzberlemeModulleriIngilizce", "EzberlemeModulleriArapca", "EzberlemeModulleriAlmanca"},
-    {"TestSecenekleriTurkce", "TestSecenekleriIngilizce", "TestSecenekleriArapca", "TestSecenekleriAlmanca"},
-    {"Simit", "Simit", "Simit", "Simit"},
-    {"KolayTest", "KolayTest", "KolayTest", "KolayTest"},
-    {"OrtaTest", "OrtaTest", "OrtaTest", "OrtaTest"},
-    {"ZorTest", "ZorTest", "ZorTest", "ZorTest"},
-    {"Taslizemin", "Taslizemin", "Taslizemin", "Taslizemin"},
-    {"Ilerleme", "Ilerleme", "Ilerleme", "Ilerleme"},
-    {"Tekrar", "Tekrar", "Tekrar", "Tekrar"},
-    {"Baslangic", "Baslangic", "Baslangic", "Baslangic"},
-    {"GirisSahnesi", "GirisSahnesi", "GirisSahnesi", "GirisSahnesi"},
-    {"ilkdilsayfasi", "ilkdilsayfasi", "ilkdilsayfasi", "ilkdilsayfasi"},
-};
+// The screens every language shares, and (by the language table) those made for each one.
+const char* const kShared[] = {"Tesbih", "TesbihSecmeDeneme", "Petek", "Ayarlar", "Sayac", "Simit", "KolayTest",
+                               "OrtaTest", "ZorTest", "Taslizemin", "Ilerleme", "Tekrar", "Baslangic",
+                               "GirisSahnesi", "ilkdilsayfasi"};
+const char* names::Language::* const kOwn[] = {&names::Language::introduction, &names::Language::mainMenu,
+                                               &names::Language::memorizing, &names::Language::tests};
 
 bool secondary(const Object& o) {
-    static const std::set<std::string> bubbles = {"TR", "EN", "AR", "AL"};
-    return kSecondary.count(o.name) || (o.parent() && bubbles.count(o.parent()->tag));
+    auto bubble = [](const std::string& tag) {
+        return std::any_of(std::begin(names::kLanguages), std::end(names::kLanguages),
+                           [&](const names::Language& l) { return tag == l.hintTag; });
+    };
+    return kSecondary.count(o.name) || (o.parent() && bubble(o.parent()->tag));
 }
 
 bool visible(test::Harness& h, Object& o) {
@@ -52,16 +41,19 @@ bool visible(test::Harness& h, Object& o) {
 // Each screen in each language, opened afresh as a user who has chosen that language sees it.
 template <class F>
 void onEveryScreen(F&& check) {
-    for (const auto& screens : kScreens)
-        for (int lang = 1; lang <= 4; ++lang) {
-            SCOPED_TRACE(std::string(screens[lang - 1]) + " in " + std::to_string(lang));
-            test::Harness h;
-            h.store().setInt("Lang", lang);
-            h.store().setInt("FirstLaunch", 1);
-            h.open(screens[lang - 1]);
-            h.frames(2);
-            check(h, std::string(screens[0]));
-        }
+    auto open = [&](const std::string& screen, const names::Language& l, const std::string& kind) {
+        SCOPED_TRACE(screen + " in " + l.id);
+        test::Harness h;
+        h.store().setInt("Lang", l.code);
+        h.store().setInt("FirstLaunch", 1);
+        h.open(screen);
+        h.frames(2);
+        check(h, kind);
+    };
+    for (const names::Language& l : names::kLanguages) {
+        for (const char* screen : kShared) open(screen, l, screen);
+        for (auto own : kOwn) open(l.*own, l, names::kLanguages[0].*own);
+    }
 }
 
 TEST(Legibility, NoVisibleTextIsSmallerThanItsKindAllows) {

@@ -58,10 +58,10 @@ void expectNoLatinShown(test::Harness& h) {
 }
 
 TEST(IsimKarti, TheBoardCardTellsTheTappedNameInTheUsersLanguage) {
-    for (int lang = 1; lang <= 4; ++lang) {
-        SCOPED_TRACE(lang);
-        const Tongue t = names::tongueOf(lang);
-        InLanguage s(lang);
+    for (const names::Language& l : names::kLanguages) {
+        SCOPED_TRACE(l.id);
+        const Tongue t = names::tongueOf(l.code);
+        InLanguage s(l.code);
         s.open("Petek");
         s.tap("44");
         EXPECT_EQ(s.text("KartYazilis"), entry(44).spelling(t));
@@ -122,10 +122,10 @@ TEST(IsimKarti, TheDrumCardShowsTheTappedName) {
 }
 
 TEST(IsimYazisi, TheStudyPagesAndThePickerSpeakTheUsersLanguage) {
-    for (int lang = 1; lang <= 4; ++lang) {
-        SCOPED_TRACE(lang);
-        const Tongue t = names::tongueOf(lang);
-        InLanguage s(lang);
+    for (const names::Language& l : names::kLanguages) {
+        SCOPED_TRACE(l.id);
+        const Tongue t = names::tongueOf(l.code);
+        InLanguage s(l.code);
         s.open("Sayac");
         EXPECT_EQ(s.text("Sayfalar/12-El-Halik/Yazilis"), t == names::kArabic ? entry(12).arabic : entry(12).spelling(t));
         EXPECT_EQ(s.text("Sayfalar/12-El-Halik/Anlam"), entry(12).meaning[t]);

@@ -7,6 +7,7 @@
 
 #include "Assets/Kodlar/Swipexdeneme.h"
 #include "engine/Harness.h"
+#include "names/Languages.h"
 
 namespace esma {
 namespace {
@@ -23,28 +24,28 @@ struct Opened {
 };
 
 struct Strip {
-    const char* screens[4];  // by language, 1 to 4
-    const char* first;       // an element of page 1
-    const char* second;      // the same element of page 2
+    const char* screen;                            // shared by every language
+    const char* names::Language::* own = nullptr;  // or else the language's own
+    const char* first;                             // an element of page 1
+    const char* second;                            // the same element of page 2
 };
 const Strip kStrips[] = {
-    {{"Sayac", "Sayac", "Sayac", "Sayac"}, "Sayfalar/1-Allah", "Sayfalar/10-El-Cebbar"},
-    {{"TesbihSecmeDeneme", "TesbihSecmeDeneme", "TesbihSecmeDeneme", "TesbihSecmeDeneme"}, "Sayfalar/1-Allah",
-     "Sayfalar/10-El-Cebbar"},
-    {{"TurkceTanitimSahnesi", "IngilizceTanitimSahnesi", "ArapcaTanitimSahnesi", "AlmancaTanitimSahnesi"},
-     "Sayfalar/Sayfa1", "Sayfalar/Sayfa2"},
+    {"Sayac", nullptr, "Sayfalar/1-Allah", "Sayfalar/10-El-Cebbar"},
+    {"TesbihSecmeDeneme", nullptr, "Sayfalar/1-Allah", "Sayfalar/10-El-Cebbar"},
+    {nullptr, &names::Language::introduction, "Sayfalar/Sayfa1", "Sayfalar/Sayfa2"},
 };
 
 TEST(SagdanSola, StripsStartAtTheRightInArabicAndAtTheLeftElsewhere) {
     for (const auto& s : kStrips)
-        for (int lang = 1; lang <= 4; ++lang) {
-            SCOPED_TRACE(std::string(s.screens[lang - 1]) + " in " + std::to_string(lang));
-            Opened o(lang, s.screens[lang - 1]);
+        for (const names::Language& l : names::kLanguages) {
+            const char* screen = s.own ? l.*s.own : s.screen;
+            SCOPED_TRACE(std::string(screen) + " in " + l.id);
+            Opened o(l.code, screen);
             float page1 = o.x(s.first), page2 = o.x(s.second);
             EXPECT_NEAR(std::fabs(page2 - page1), kDesignWidth, 1) << "one screen apart";
-            EXPECT_EQ(page2 < page1, lang == 3) << "page 2 lies to the left only in Arabic";
+            EXPECT_EQ(page2 < page1, l.rightToLeft) << "page 2 lies to the left only in Arabic";
             // The swipe that goes on: the finger to the right in Arabic, to the left elsewhere.
-            float from = lang == 3 ? 200 : 900, to = lang == 3 ? 900 : 200;
+            float from = l.rightToLeft ? 200 : 900, to = l.rightToLeft ? 900 : 200;
             o.h.press(from, 960);
             for (int i = 1; i <= 5; ++i) o.h.move(from + (to - from) * i / 5, 960);
             o.h.release();
@@ -59,9 +60,10 @@ TEST(SagdanSola, LeftToRightLanguagesKeepTheDesignedPlaces) {
         const char* path;
         float x;  // the design's: the grid's first column, and page n one screen on
     } names[] = {{"Sayfalar/1-Allah", 210}, {"Sayfalar/10-El-Cebbar", 210 + 1080}, {"Sayfalar/99-Es-Sabur", 870 + 10 * 1080}};
-    for (int lang : {1, 2, 4}) {
-        Opened o(lang, "TesbihSecmeDeneme");
-        for (const auto& n : names) EXPECT_NEAR(o.x(n.path), n.x, 0.01) << n.path << " in " << lang;
+    for (const names::Language& l : names::kLanguages) {
+        if (l.rightToLeft) continue;
+        Opened o(l.code, "TesbihSecmeDeneme");
+        for (const auto& n : names) EXPECT_NEAR(o.x(n.path), n.x, 0.01) << n.path << " in " << l.id;
     }
 }
 
@@ -72,15 +74,15 @@ TEST(SagdanSola, TheIntroductionsPageMarksAreMirroredInArabic) {
 }
 
 TEST(SagdanSola, TheBoardCountsFromTheRightInArabic) {
-    for (int lang = 1; lang <= 4; ++lang) {
-        SCOPED_TRACE(lang);
-        Opened o(lang, "Petek");
+    for (const names::Language& l : names::kLanguages) {
+        SCOPED_TRACE(l.id);
+        Opened o(l.code, "Petek");
         for (int row = 0; row < 11; ++row) {
             int first = row * 9 + 1;
             for (int n = first; n < first + 8; ++n)
-                EXPECT_EQ(o.x(std::to_string(n + 1)) < o.x(std::to_string(n)), lang == 3) << n;
+                EXPECT_EQ(o.x(std::to_string(n + 1)) < o.x(std::to_string(n)), l.rightToLeft) << n;
         }
-        EXPECT_NEAR(o.x("1"), lang == 3 ? 1080 - 81 : 81, 0.01);
+        EXPECT_NEAR(o.x("1"), l.rightToLeft ? 1080 - 81 : 81, 0.01);
     }
 }
 
