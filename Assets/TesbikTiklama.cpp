@@ -6,10 +6,10 @@
 
 #include "Assets/Kodlar/EsmaSecmeKodu.h"
 #include "Assets/Kodlar/Ortak.h"
-#include "names/Languages.h"
 #include "Assets/Kodlar/Process.h"
 #include "Assets/Kodlar/Settings.h"
 #include "host/ComponentEntry.h"
+#include "names/Languages.h"
 
 namespace esma {
 

@@ -11,18 +11,18 @@
 #include <fstream>
 #include <iostream>
 
+#include "Assets/Kodlar/Settings.h"
 #include "app/DrawnNames.h"
 #include "app/Registry.h"
-#include "Assets/Kodlar/Settings.h"
+#include "app/ScriptCommands.h"
 #include "app/StoreNotice.h"
 #include "engine/Runner.h"
-#include "app/ScriptCommands.h"
-#include "store/StoreFile.h"
 #include "engine/sdl/Browser.h"
 #include "engine/sdl/SdlCanvas.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "engine/sdl/SdlWindow.h"
 #include "progress/Calendar.h"
+#include "store/StoreFile.h"
 
 #ifndef ESMA_ASSETS
 #define ESMA_ASSETS "Assets"

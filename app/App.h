@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "host/Registry.h"
 #include "engine/Resources.h"
 #include "engine/Runner.h"
-#include "store/Store.h"
 #include "engine/Wiring.h"
 #include "engine/sdl/SdlFiles.h"
+#include "host/Registry.h"
+#include "store/Store.h"
 
 namespace esma {
 

@@ -11,8 +11,8 @@
 #include <sstream>
 
 #include "app/Backup.h"
-#include "store/StoreFile.h"
 #include "progress/Merge.h"
+#include "store/StoreFile.h"
 
 namespace esma {
 

@@ -6,10 +6,10 @@
 #include "app/App.h"
 #include "app/Registry.h"
 #include "engine/Engine.h"
-#include "store/ProgressTable.h"
-#include "store/Store.h"
 #include "engine/Wiring.h"
 #include "engine/sdl/SdlFiles.h"
+#include "store/ProgressTable.h"
+#include "store/Store.h"
 
 namespace {
 

@@ -10,15 +10,15 @@
 #include <string>
 
 #include "engine/Input.h"
-#include "host/Registry.h"
 #include "engine/Resources.h"
 #include "engine/Screen.h"
 #include "engine/ScreenLoader.h"
 #include "engine/Trace.h"
 #include "engine/TracedProgress.h"
 #include "engine/TracedStore.h"
-#include "host/ScreenHost.h"
 #include "host/ProgressStore.h"
+#include "host/Registry.h"
+#include "host/ScreenHost.h"
 #include "host/SettingsStore.h"
 
 namespace esma {

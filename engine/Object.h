@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "host/Math.h"
 #include "engine/Resources.h"
+#include "host/Math.h"
 
 namespace esma {
 

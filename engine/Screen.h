@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "host/Design.h"
 #include "engine/Object.h"
-#include "host/Registry.h"
 #include "engine/Scheduler.h"
 #include "engine/Tween.h"
+#include "host/Design.h"
+#include "host/Registry.h"
 
 namespace esma {
 

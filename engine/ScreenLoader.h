@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "host/Registry.h"
 #include "engine/Resources.h"
 #include "engine/Screen.h"
+#include "host/Registry.h"
 
 namespace esma {
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "host/Registry.h"
 #include "engine/Resources.h"
 #include "host/ProgressStore.h"
+#include "host/Registry.h"
 #include "host/SettingsStore.h"
 
 namespace esma {

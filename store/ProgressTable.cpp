@@ -6,10 +6,10 @@
 #include <climits>
 #include <set>
 
-#include "store/FolderLock.h"
-#include "store/Sqlite.h"
 #include "names/Names.h"
 #include "progress/Merge.h"
+#include "store/FolderLock.h"
+#include "store/Sqlite.h"
 
 namespace esma {
 

@@ -1,8 +1,8 @@
 #include "Assets/Kodlar/DilMetni.h"
 
-#include "names/Languages.h"
 #include "Assets/Kodlar/Settings.h"
 #include "host/ComponentEntry.h"
+#include "names/Languages.h"
 #include "names/Strings.h"
 
 namespace esma {

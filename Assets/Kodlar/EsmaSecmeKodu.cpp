@@ -1,9 +1,9 @@
 #include "Assets/Kodlar/EsmaSecmeKodu.h"
 
 #include "Assets/Kodlar/Ortak.h"
-#include "Assets/Kodlar/resimatama.h"
 #include "Assets/Kodlar/Process.h"
 #include "Assets/Kodlar/Settings.h"
+#include "Assets/Kodlar/resimatama.h"
 #include "host/ComponentEntry.h"
 
 namespace esma {

@@ -1,8 +1,8 @@
 #include "Assets/Kodlar/GirisSahnesi.h"
 
-#include "names/Languages.h"
 #include "Assets/Kodlar/Settings.h"
 #include "host/ComponentEntry.h"
+#include "names/Languages.h"
 
 namespace esma {
 

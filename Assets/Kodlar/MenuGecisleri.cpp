@@ -1,10 +1,10 @@
 #include "Assets/Kodlar/MenuGecisleri.h"
 
-#include "Assets/Kodlar/SayacDonmeYeni.h"
-#include "names/Languages.h"
 #include "Assets/Kodlar/Process.h"
+#include "Assets/Kodlar/SayacDonmeYeni.h"
 #include "Assets/Kodlar/Settings.h"
 #include "host/ComponentEntry.h"
+#include "names/Languages.h"
 
 namespace esma {
 

@@ -3,8 +3,8 @@
 #include <cctype>
 #include <climits>
 
-#include "Assets/Kodlar/SwitchHandler.h"
 #include "Assets/Kodlar/Process.h"
+#include "Assets/Kodlar/SwitchHandler.h"
 #include "names/Strings.h"
 
 namespace esma {

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "Assets/Kodlar/Swipexdeneme.h"
-#include "names/Languages.h"
 #include "Assets/Kodlar/Settings.h"
+#include "Assets/Kodlar/Swipexdeneme.h"
 #include "host/ComponentEntry.h"
+#include "names/Languages.h"
 
 namespace esma {
 

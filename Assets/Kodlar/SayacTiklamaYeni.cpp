@@ -1,10 +1,10 @@
 #include "Assets/Kodlar/SayacTiklamaYeni.h"
 
 #include "Assets/Kodlar/Ortak.h"
+#include "Assets/Kodlar/Process.h"
 #include "Assets/Kodlar/SayacDonmeYeni.h"
 #include "Assets/Kodlar/SwitchHandler.h"
 #include "Assets/Kodlar/resimatama.h"
-#include "Assets/Kodlar/Process.h"
 #include "host/ComponentEntry.h"
 
 namespace esma {

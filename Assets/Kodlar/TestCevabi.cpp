@@ -2,8 +2,8 @@
 
 #include "Assets/Kodlar/IsimYazisi.h"
 #include "Assets/Kodlar/Ortak.h"
-#include "Assets/Kodlar/Teker.h"
 #include "Assets/Kodlar/Process.h"
+#include "Assets/Kodlar/Teker.h"
 #include "host/ComponentEntry.h"
 #include "names/Strings.h"
 

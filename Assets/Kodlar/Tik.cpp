@@ -1,8 +1,8 @@
 #include "Assets/Kodlar/Tik.h"
 
-#include "names/Languages.h"
 #include "Assets/Kodlar/Settings.h"
 #include "host/ComponentEntry.h"
+#include "names/Languages.h"
 
 namespace esma {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Assets/Kodlar/SwitchHandlerEfekt.h"
 #include "Assets/Kodlar/Process.h"
+#include "Assets/Kodlar/SwitchHandlerEfekt.h"
 #include "host/ComponentEntry.h"
 
 namespace esma {

@@ -1,9 +1,9 @@
 #include "Assets/Kodlar/resimatama.h"
 
 #include "Assets/Kodlar/Ortak.h"
+#include "Assets/Kodlar/Process.h"
 #include "Assets/Kodlar/SwitchHandler.h"
 #include "Assets/Kodlar/SwitchHandlerEfekt.h"
-#include "Assets/Kodlar/Process.h"
 #include "host/ComponentEntry.h"
 
 namespace esma {

@@ -11,8 +11,8 @@
 #include <sstream>
 
 #include "Assets/Kodlar/Process.h"
-#include "engine/Object.h"
 #include "engine/Harness.h"
+#include "engine/Object.h"
 #include "tests/support/FaultVfs.h"
 #include "tests/support/OtherProcess.h"
 

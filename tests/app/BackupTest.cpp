@@ -12,14 +12,14 @@
 #include <functional>
 #include <sstream>
 
+#include "Assets/Kodlar/Settings.h"
 #include "app/App.h"
 #include "app/BackupCommand.h"
-#include "Assets/Kodlar/Settings.h"
 #include "store/ProgressTable.h"
 #include "store/Store.h"
 #include "tests/support/FaultVfs.h"
-#include "tests/support/OtherProcess.h"
 #include "tests/support/LocalZone.h"
+#include "tests/support/OtherProcess.h"
 
 namespace esma {
 namespace {

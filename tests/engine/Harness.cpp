@@ -8,8 +8,8 @@
 #include <fstream>
 
 #include "app/Registry.h"
-#include "store/ProgressTable.h"
 #include "engine/sdl/SdlCanvas.h"
+#include "store/ProgressTable.h"
 
 namespace esma::test {
 

@@ -8,11 +8,11 @@
 
 #include "engine/Engine.h"
 #include "engine/Object.h"
-#include "host/Registry.h"
 #include "engine/Resources.h"
-#include "store/Store.h"
 #include "engine/Wiring.h"
 #include "engine/sdl/SdlFiles.h"
+#include "host/Registry.h"
+#include "store/Store.h"
 
 namespace esma::test {
 

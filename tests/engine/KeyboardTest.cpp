@@ -5,8 +5,8 @@
 
 #include <cmath>
 
-#include "Assets/Kodlar/Swipexdeneme.h"
 #include "Assets/Kodlar/Process.h"
+#include "Assets/Kodlar/Swipexdeneme.h"
 #include "engine/Harness.h"
 
 namespace esma {

@@ -14,9 +14,9 @@
 #include <functional>
 #include <sstream>
 
+#include "names/Names.h"
 #include "store/Store.h"
 #include "store/StoreFile.h"
-#include "names/Names.h"
 #include "tests/support/FaultVfs.h"
 #include "tests/support/OtherProcess.h"
 

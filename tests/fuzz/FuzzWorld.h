@@ -7,10 +7,10 @@
 #include <string>
 
 #include "engine/Engine.h"
-#include "host/Registry.h"
 #include "engine/Resources.h"
-#include "store/Store.h"
 #include "engine/Wiring.h"
+#include "host/Registry.h"
+#include "store/Store.h"
 
 namespace esma::fuzz {
 

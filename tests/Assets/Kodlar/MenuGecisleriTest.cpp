@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Assets/Kodlar/SayacDonmeYeni.h"
 #include "Assets/Kodlar/Process.h"
+#include "Assets/Kodlar/SayacDonmeYeni.h"
 #include "engine/Harness.h"
 
 namespace esma {

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Assets/Kodlar/SwitchHandlerEfekt.h"
 #include "Assets/Kodlar/Process.h"
+#include "Assets/Kodlar/SwitchHandlerEfekt.h"
 #include "engine/Harness.h"
 
 namespace esma {

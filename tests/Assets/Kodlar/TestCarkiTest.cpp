@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Assets/Kodlar/SwitchHandler.h"
 #include "Assets/Kodlar/Process.h"
+#include "Assets/Kodlar/SwitchHandler.h"
 #include "engine/Harness.h"
 
 namespace esma {
