@@ -21,7 +21,7 @@ inline std::string get(const SettingsStore& s, TextKey k) { return s.getText(k.n
 inline bool set(SettingsStore& s, IntKey k, std::int64_t v) { return s.setInt(k.name, v); }
 inline bool set(SettingsStore& s, TextKey k, const std::string& v) { return s.setText(k.name, v); }
 
-inline constexpr IntKey kLang{"Lang"};                // the interface language: 1 to 4 (Language.h), 0 none yet
+inline constexpr IntKey kLang{"Lang"};                // the interface language: a code of names/Languages.h, 0 none yet
 inline constexpr IntKey kFirstLaunch{"FirstLaunch"};  // 1 once the app has started before
 inline constexpr TextKey kSlot{"slot"};               // the dhikr slot the picker fills: "slot1" …
 inline constexpr TextKey kActiveSlot{"Aktifslot"};    // the slot the tasbih counts in: "Buton1" …
