@@ -28,11 +28,10 @@ void BalonRengi::byLanguage() {
     if (lang == lookedFor_ && touch == lookedForTouch_) return;
     lookedFor_ = lang;
     lookedForTouch_ = touch;
-    Object* hints[] = {ikiparmakTR, ikiparmakEN, ikiparmakAR, ikiparmakAL};
-    for (const names::Language& l : names::kLanguages)
-        if (lang == l.code) {
+    for (int t = 0; t < names::kTongues; ++t)
+        if (const names::Language& l = names::kLanguages[t]; lang == l.code) {
             baloncuk = host().findAllWithTag(l.hintTag);
-            ikiparmak = hints[l.code - 1];
+            ikiparmak = ikiparmaklar[size_t(t)];
             // Without a touch screen the hint tells a mouse user what to do instead; the designs
             // hold the touch one.
             if (ikiparmak && !touch) host().setPicture(ikiparmak, host().loadPicture(l.rightButton));
@@ -83,12 +82,10 @@ Routine BalonRengi::animasyonbekle() {
 // What a design may set and bind on it.
 namespace {
 ComponentEntry<BalonRengi> kEntry("BalonRengi", [](TypeBuilder<BalonRengi>& t) {
-    t.field("ikiparmakTR", &BalonRengi::ikiparmakTR)
-        .field("ikiparmakEN", &BalonRengi::ikiparmakEN)
-        .field("ikiparmakAR", &BalonRengi::ikiparmakAR)
-        .field("ikiparmakAL", &BalonRengi::ikiparmakAL)
-        .field("baloncuk", &BalonRengi::baloncuk)
-        .field("ikiparmak", &BalonRengi::ikiparmak);
+    for (size_t i = 0; i < size_t(names::kTongues); ++i)
+        t.field(std::string("ikiparmak") + names::kLanguages[i].hintTag,
+                std::function<Object*&(BalonRengi&)>([i](BalonRengi& b) -> Object*& { return b.ikiparmaklar[i]; }));
+    t.field("baloncuk", &BalonRengi::baloncuk).field("ikiparmak", &BalonRengi::ikiparmak);
 });
 }  // namespace
 

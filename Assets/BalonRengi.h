@@ -3,11 +3,12 @@
 // the two-finger hint for six seconds at the very first press, and the bubbles again whenever
 // two fingers touch the screen. A press hides the bubbles.
 
+#include <array>
+#include <cstdint>
 #include <vector>
 
-#include <cstdint>
-
 #include "host/ScreenHost.h"
+#include "names/Languages.h"
 
 namespace esma {
 
@@ -17,10 +18,9 @@ public:
     void Update() override;
     Routine animasyonbekle();
 
-    Object* ikiparmakTR = nullptr;
-    Object* ikiparmakEN = nullptr;
-    Object* ikiparmakAR = nullptr;
-    Object* ikiparmakAL = nullptr;
+    // The two-finger hint of each language, in the order of names/Languages.h; a design names
+    // each "ikiparmak" and the language's hint tag ("ikiparmakTR").
+    std::array<Object*, names::kTongues> ikiparmaklar{};
     std::vector<Object*> baloncuk;
     Object* ikiparmak = nullptr;
 

@@ -86,6 +86,15 @@ public:
         return *this;
     }
 
+    // A field that is a place in the component other than a member of its own, such as one
+    // element of an array it keeps by language.
+    template <class T>
+    TypeBuilder& field(const std::string& name, std::function<T&(C&)> at) {
+        type_.fields[name] = {[at](Component& c, const Json& j, LoadContext& ctx) { fields::read(j, at(static_cast<C&>(c)), ctx); },
+                              [at](const Component& c) { return fields::write(at(const_cast<C&>(static_cast<const C&>(c)))); }};
+        return *this;
+    }
+
     template <class Owner>
     TypeBuilder& operation(const std::string& name, void (Owner::*op)()) {
         static_assert(std::is_base_of_v<Owner, C>);
