@@ -8,6 +8,7 @@
 #include "Assets/Kodlar/DilMetni.h"
 #include "app/StoreNotice.h"
 #include "engine/Harness.h"
+#include "names/Languages.h"
 
 namespace esma {
 namespace {
@@ -54,18 +55,32 @@ TEST(Strings, TheNoticesComeFromTheTableInTheUsersLanguage) {
         << "English before a language is chosen";
 }
 
+// A row of a table: its key and a text in each language of the table, the given ones first
+// (Turkish, English, Arabic, …), the rest a Latin word.
+std::string row(const std::string& key, std::vector<std::string> texts) {
+    std::string out = key;
+    for (int t = 0; t < names::kTongues; ++t) out += "\t" + (size_t(t) < texts.size() ? texts[size_t(t)] : "Eins");
+    return out + "\n";
+}
+
 // A faulty table is refused with the line of its fault, as the build runs it.
 TEST(Strings, AFaultyTableIsRefusedNamingItsLine) {
-    const std::string header = "key\ttr\ten\tar\tde\n";
+    std::string header = "key";
+    for (const names::Language& l : names::kLanguages) header += std::string("\t") + l.id;
+    header += "\n";
+    std::string short_ = header.substr(0, header.rfind('\t')) + "\n";
+    std::string missing = row("a.b", {"Bir", "One", "واحد"});
+    missing.erase(missing.rfind('\t'));
     const struct {
         std::string tsv, said;
     } cases[] = {
-        {"key\ttr\ten\tde\n", "line 1: the header is not"},
-        {header + "a.b\tBir\tOne\tواحد\n", "line 2 (a.b): not one text for each language"},
-        {header + "a.b\tBir\t\tواحد\tEins\n", "line 2 (a.b): no en"},
-        {header + "a b\tBir\tOne\tواحد\tEins\n", "line 2: \"a b\" is no key"},
-        {header + "a.b\tBir\tOne\tOne\tEins\n", "line 2 (a.b): the ar text holds Latin letters"},
-        {header + "# a comment\na.b\tBir\tOne\tواحد\tEins\na.b\tİki\tTwo\tاثنان\tZwei\n", "line 4: the key \"a.b\" again"},
+        {short_, "line 1: the header is not"},
+        {header + missing + "\n", "line 2 (a.b): not one text for each language"},
+        {header + row("a.b", {"Bir", ""}), "line 2 (a.b): no en"},
+        {header + row("a b", {"Bir", "One", "واحد"}), "line 2: \"a b\" is no key"},
+        {header + row("a.b", {"Bir", "One", "One"}), "line 2 (a.b): the ar text holds Latin letters"},
+        {header + "# a comment\n" + row("a.b", {"Bir", "One", "واحد"}) + row("a.b", {"İki", "Two", "اثنان"}),
+         "line 4: the key \"a.b\" again"},
         {"", "no header"},
     };
     for (const auto& c : cases) {
@@ -76,7 +91,9 @@ TEST(Strings, AFaultyTableIsRefusedNamingItsLine) {
             EXPECT_NE(std::string(e.what()).find(c.said), std::string::npos) << e.what();
         }
     }
-    const auto table = names::parseStrings(header + "a.b\tBir\\nİki\tOne\tواحد\tEins\r\n", "t.tsv");
+    std::string last = row("a.b", {"Bir\\nİki", "One", "واحد"});
+    last.insert(last.size() - 1, "\r");
+    const auto table = names::parseStrings(header + last, "t.tsv");
     EXPECT_EQ(table.at("a.b")[names::kTurkish], "Bir\nİki") << "\\n is a line break, and a line may end in \\r";
 }
 

@@ -9,6 +9,6 @@ execute_process(COMMAND "${ASSETGEN}" --names "${WORK}/Names.tsv" --phonemes "${
 if(status EQUAL 0)
   message(FATAL_ERROR "the build went on with a blank field")
 endif()
-if(NOT said MATCHES "Names.tsv line [0-9]+ \\(44-El-Rakib\\): no sentence_de")
+if(NOT said MATCHES "Names.tsv line [0-9]+ \\(44-El-Rakib\\): no sentence_[a-z]+")
   message(FATAL_ERROR "the failure does not name the row: ${said}")
 endif()

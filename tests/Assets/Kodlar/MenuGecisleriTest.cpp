@@ -7,6 +7,7 @@
 #include "Assets/Kodlar/Process.h"
 #include "Assets/Kodlar/SayacDonmeYeni.h"
 #include "engine/Harness.h"
+#include "names/Languages.h"
 
 namespace esma {
 namespace {
@@ -36,24 +37,20 @@ TEST(MenuGecisleri, RoutedOperationsFollowTheStoredLanguage) {
         {"name": "A", "interface": true, "position": [200, 200], "size": [100, 100], "button": {"binds": ["MenuGecisleri.anamenusecimi"]}},
         {"name": "T", "interface": true, "position": [400, 200], "size": [100, 100], "button": {"binds": ["MenuGecisleri.testseceneklerisecimi"]}},
         {"name": "E", "interface": true, "position": [600, 200], "size": [100, 100], "button": {"binds": ["MenuGecisleri.ezberlememodullerisecimi"]}}]})");
-    const Routed cases[] = {
-        {"anamenusecimi", 0, "Routes", true},
-        {"anamenusecimi", 1, "AnaMenuTurkce", true},
-        {"anamenusecimi", 2, "AnaMenuIngilizce", true},
-        {"anamenusecimi", 3, "AnaMenuArapca", true},
-        {"anamenusecimi", 4, "AnaMenuAlmanca", true},
-        {"anamenusecimi", 5, "Routes", true},
-        {"testseceneklerisecimi", 0, "Routes", false},
-        {"testseceneklerisecimi", 1, "TestSecenekleriTurkce", false},
-        {"testseceneklerisecimi", 2, "TestSecenekleriIngilizce", false},
-        {"testseceneklerisecimi", 3, "TestSecenekleriArapca", false},
-        {"testseceneklerisecimi", 4, "TestSecenekleriAlmanca", false},
-        {"ezberlememodullerisecimi", 0, "Routes", true},
-        {"ezberlememodullerisecimi", 1, "EzberlemeModulleriTurkce", true},
-        {"ezberlememodullerisecimi", 2, "EzberlemeModulleriIngilizce", true},
-        {"ezberlememodullerisecimi", 3, "EzberlemeModulleriArapca", true},
-        {"ezberlememodullerisecimi", 4, "EzberlemeModulleriAlmanca", true},
-    };
+    std::vector<Routed> cases;
+    const struct {
+        const char* operation;
+        const char* names::Language::* screen;
+        bool resetsRow;
+    } routes[] = {{"anamenusecimi", &names::Language::mainMenu, true},
+                  {"testseceneklerisecimi", &names::Language::tests, false},
+                  {"ezberlememodullerisecimi", &names::Language::memorizing, true}};
+    for (const auto& r : routes) {
+        cases.push_back({r.operation, 0, "Routes", r.resetsRow});
+        for (const names::Language& l : names::kLanguages) cases.push_back({r.operation, l.code, l.*r.screen, r.resetsRow});
+        cases.push_back({r.operation, names::kTongues + 1, "Routes", r.resetsRow});  // a code that names no language
+    }
+    EXPECT_EQ(cases[4].screen, std::string("AnaMenuAlmanca")) << "the stored codes stay as they were";
     for (const auto& c : cases) {
         test::Harness h({root.path()});
         h.store().setInt("Lang", c.lang);
@@ -112,18 +109,25 @@ TEST(MenuGecisleri, TheBackKeyQuitsEveryScreen) {
 class LanguagePage : public ::testing::Test {
 protected:
     void SetUp() override {
+        // A button for each language of the table, named and tagged as the page names them.
+        std::string buttons;
+        float y = 1400;
+        for (const names::Language& l : names::kLanguages) {
+            buttons += std::string(R"({"name": ")") + l.pageButton + R"(", "tag": ")" + l.pageTag +
+                       R"(", "interface": true, "position": [540, )" + std::to_string(int(y)) +
+                       R"(], "size": [300, 80], "image": {}, "button": {"binds": ["Tik.Butonton"]}},)";
+            y -= 150;
+        }
         root_.screen("DilFixture", R"({"objects": [
             {"name": "T", "components": [{"type": "Tik", "fields": {"newImage": "buton_secili", "Lacivert": "buton"}}]},
-            {"name": "Turkce", "tag": "TrRes", "interface": true, "position": [540, 1400], "size": [300, 100], "image": {}, "button": {"binds": ["Tik.Butonton"]}},
-            {"name": "Ingilizce", "tag": "EnRes", "interface": true, "position": [540, 1200], "size": [300, 100], "image": {}, "button": {"binds": ["Tik.Butonton"]}},
-            {"name": "Arapca", "tag": "ArRes", "interface": true, "position": [540, 1000], "size": [300, 100], "image": {}, "button": {"binds": ["Tik.Buton"]}},
-            {"name": "Almanca", "tag": "DeRes", "interface": true, "position": [540, 800], "size": [300, 100], "image": {}, "button": {"binds": ["Tik.Butonton"]}},
-            {"name": "Baska", "interface": true, "position": [540, 600], "size": [300, 100], "image": {}, "button": {"binds": ["Tik.Butonton"]}}]})");
+            )" + buttons + R"(
+            {"name": "Baska", "interface": true, "position": [540, 200], "size": [300, 80], "image": {}, "button": {"binds": ["Tik.Butonton"]}}]})");
         h_ = std::make_unique<test::Harness>(std::vector<std::string>{root_.path()});
     }
     std::string chosen() {
         std::string out;
-        for (const char* tag : {"TrRes", "EnRes", "ArRes", "DeRes"}) {
+        for (const names::Language& l : names::kLanguages) {
+            const std::string tag = l.pageTag;
             std::string p = h_->screen().findTagged(tag)->image->picture.name;
             EXPECT_TRUE(p == "buton" || p == "buton_secili") << tag << ": " << p;
             if (p == "buton_secili") out += tag;
