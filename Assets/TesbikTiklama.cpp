@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <string>
+#include <utility>
 
 #include "Assets/Kodlar/EsmaSecmeKodu.h"
 #include "Assets/Kodlar/Ortak.h"
@@ -88,7 +90,7 @@ void TesbikTiklama::Start() {
         secresmi = l->selectPicture;
         namazstring = l->prayerPicture;
     }
-    for (Object* b : {secbutonu1, secbutonu2, secbutonu3}) host().setPicture(b, host().loadPicture(secresmi));
+    for (const SlotView& v : slots) host().setPicture(v.secbutonu, host().loadPicture(secresmi));
     host().setPicture(namazbutonu, host().loadPicture(namazstring));
     durumuGoster();
 }
@@ -180,13 +182,11 @@ void TesbikTiklama::durumuGoster() {
     SettingsStore& store = host().store();
     const Slot* active = !serbest && !Namaz ? activeSlot(store) : nullptr;
     goster(modIsareti, serbest || Namaz, serbest ? serbestbutonu : namazbutonu);
-    Object* slotButtons[] = {Resim1, Resim2, Resim3};
-    goster(slotIsareti, active != nullptr, active ? slotButtons[active - kSlots] : nullptr);
-    Object* ticks[] = {tamam1, tamam2, tamam3};
-    for (int i = 0; i < 3; ++i) {
+    goster(slotIsareti, active != nullptr, active ? slots[size_t(active - kSlots)].Resim : nullptr);
+    for (size_t i = 0; i < kSlotCount; ++i) {
         std::int64_t target = settings::get(store, kSlots[i].target);
         bool filled = !settings::get(store, kSlots[i].picture).empty();
-        goster(ticks[i], filled && target > 0 && settings::get(store, kSlots[i].count) == target);
+        goster(slots[i].tamam, filled && target > 0 && settings::get(store, kSlots[i].count) == target);
     }
     goster(evreYazisi, Namaz);
     if (!Namaz || !evreYazisi) return;
@@ -198,17 +198,19 @@ void TesbikTiklama::durumuGoster() {
 
 // --- The dhikr slots ----------------------------------------------------------------------
 
+// Each part for every slot before the next part, so that the trace lists them as it always has.
 void TesbikTiklama::slotsifirlama() {
     SettingsStore& store = host().store();
-    Object* pictures[] = {Resim1, Resim2, Resim3};
-    Object* targets[] = {HedefSayi1, HedefSayi2, HedefSayi3};
-    Object* counts[] = {CariSayi1, CariSayi2, CariSayi3};
-    for (int i = 0; i < 3; ++i) host().setPicture(pictures[i], host().loadPicture(settings::get(store, kSlots[i].picture)));
-    for (int i = 0; i < 3; ++i)
-        if (settings::get(store, kSlots[i].picture).empty()) host().setPicture(pictures[i], host().loadPicture("Boslacivert1"));
-    for (int i = 0; i < 3; ++i) host().setText(host().findWithTag(kSlots[i].captionTag), settings::get(store, kSlots[i].caption));
-    for (int i = 0; i < 3; ++i) host().setText(targets[i], std::to_string(settings::get(store, kSlots[i].target)));
-    for (int i = 0; i < 3; ++i) host().setText(counts[i], std::to_string(settings::get(store, kSlots[i].count)));
+    auto number = [&](settings::IntKey k) { return std::to_string(settings::get(store, k)); };
+    std::string names[kSlotCount];
+    for (size_t i = 0; i < kSlotCount; ++i) names[i] = settings::get(store, kSlots[i].picture);
+    for (size_t i = 0; i < kSlotCount; ++i) host().setPicture(slots[i].Resim, host().loadPicture(names[i]));
+    for (size_t i = 0; i < kSlotCount; ++i)
+        if (names[i].empty()) host().setPicture(slots[i].Resim, host().loadPicture("Boslacivert1"));
+    for (size_t i = 0; i < kSlotCount; ++i)
+        host().setText(host().findWithTag(kSlots[i].captionTag), settings::get(store, kSlots[i].caption));
+    for (size_t i = 0; i < kSlotCount; ++i) host().setText(slots[i].HedefSayi, number(kSlots[i].target));
+    for (size_t i = 0; i < kSlotCount; ++i) host().setText(slots[i].CariSayi, number(kSlots[i].count));
 }
 
 // Counts are 64-bit in the store and stop at the largest rather than wrap, whatever a stored
@@ -237,8 +239,7 @@ int TesbikTiklama::Aktifslotbilgisi() {
     scoreAmount = shown(count);
     if (const Slot* s = activeSlot(store)) {
         settings::set(store, s->count, count);
-        Object* counts[] = {CariSayi1, CariSayi2, CariSayi3};
-        host().setText(counts[s - kSlots], std::to_string(settings::get(store, s->count)));
+        host().setText(slots[size_t(s - kSlots)].CariSayi, std::to_string(settings::get(store, s->count)));
     }
     return scoreAmount;
 }
@@ -287,9 +288,6 @@ ComponentEntry<TesbikTiklama> kEntry("TesbikTiklama", [](TypeBuilder<TesbikTikla
         .field("Anim", &TesbikTiklama::Anim)
         .field("Namaz", &TesbikTiklama::Namaz)
         .field("serbest", &TesbikTiklama::serbest)
-        .field("secbutonu1", &TesbikTiklama::secbutonu1)
-        .field("secbutonu2", &TesbikTiklama::secbutonu2)
-        .field("secbutonu3", &TesbikTiklama::secbutonu3)
         .field("namazbutonu", &TesbikTiklama::namazbutonu)
         .field("secresmi", &TesbikTiklama::secresmi)
         .field("namazstring", &TesbikTiklama::namazstring)
@@ -298,29 +296,27 @@ ComponentEntry<TesbikTiklama> kEntry("TesbikTiklama", [](TypeBuilder<TesbikTikla
         .field("tesbihhoparlor", &TesbikTiklama::tesbihhoparlor)
         .field("tesbihses", &TesbikTiklama::tesbihses)
         .field("slotlar", &TesbikTiklama::slotlar)
-        .field("Resim1", &TesbikTiklama::Resim1)
-        .field("Resim2", &TesbikTiklama::Resim2)
-        .field("Resim3", &TesbikTiklama::Resim3)
-        .field("HedefSayi1", &TesbikTiklama::HedefSayi1)
-        .field("HedefSayi2", &TesbikTiklama::HedefSayi2)
-        .field("HedefSayi3", &TesbikTiklama::HedefSayi3)
-        .field("CariSayi1", &TesbikTiklama::CariSayi1)
-        .field("CariSayi2", &TesbikTiklama::CariSayi2)
-        .field("CariSayi3", &TesbikTiklama::CariSayi3)
         .field("esma", &TesbikTiklama::esma)
         .field("serbestbutonu", &TesbikTiklama::serbestbutonu)
         .field("modIsareti", &TesbikTiklama::modIsareti)
         .field("evreYazisi", &TesbikTiklama::evreYazisi)
         .field("slotIsareti", &TesbikTiklama::slotIsareti)
-        .field("tamam1", &TesbikTiklama::tamam1)
-        .field("tamam2", &TesbikTiklama::tamam2)
-        .field("tamam3", &TesbikTiklama::tamam3)
         .operation("Tiklandimi", &TesbikTiklama::Tiklandimi)
         .operation("Serbesttesbih", &TesbikTiklama::Serbesttesbih)
         .operation("Namaztesbihi", &TesbikTiklama::Namaztesbihi)
         .operation("TesbihSesAyari", &TesbikTiklama::TesbihSesAyari)
         .operation("esmaayar", &TesbikTiklama::esmaayar)
         .operation("esmayiaktifet", &TesbikTiklama::esmayiaktifet);
+    // Each slot's parts under the numbered names the designs give them.
+    using View = TesbikTiklama::SlotView;
+    const std::pair<const char*, Object* View::*> parts[] = {{"secbutonu", &View::secbutonu},
+                                                             {"Resim", &View::Resim},
+                                                             {"HedefSayi", &View::HedefSayi},
+                                                             {"CariSayi", &View::CariSayi},
+                                                             {"tamam", &View::tamam}};
+    for (size_t i = 0; i < TesbikTiklama::kSlotCount; ++i)
+        for (const auto& [part, member] : parts)
+            t.field(part + std::to_string(i + 1), &TesbikTiklama::slots, i, member);
 });
 }  // namespace
 

@@ -3,14 +3,28 @@
 // modes (free, the prayer tasbih of 33 + 33 + 33, a dhikr slot) and three stored slots. The
 // screen shows which mode counts, the prayer tasbih's phase, and the slots' progress.
 
+#include <array>
+#include <iterator>
 #include <vector>
 
+#include "app/Settings.h"
 #include "host/ScreenHost.h"
 
 namespace esma {
 
 class TesbikTiklama : public Component {
 public:
+    // A dhikr slot's part of the screen; slots[i] shows settings::kSlots[i]. A design names
+    // each part with the slot's number after it ("Resim2").
+    struct SlotView {
+        Object* secbutonu = nullptr;  // its settings button, which opens the picker
+        Object* Resim = nullptr;      // its button, showing its Name
+        Object* HedefSayi = nullptr;
+        Object* CariSayi = nullptr;
+        Object* tamam = nullptr;      // the tick of a slot that reached its target
+    };
+    static constexpr size_t kSlotCount = std::size(settings::kSlots);
+
     void Start() override;
     void Update() override;
     bool keepsKey(Key k) const override { return k == Key::Space; }
@@ -38,9 +52,6 @@ public:
     Object* Anim = nullptr;
     bool Namaz = false;
     bool serbest = true;
-    Object* secbutonu1 = nullptr;
-    Object* secbutonu2 = nullptr;
-    Object* secbutonu3 = nullptr;
     Object* namazbutonu = nullptr;
     std::string secresmi, namazstring;
     Picture tesbihsesacik, tesbihseskapali;
@@ -48,15 +59,7 @@ public:
     bool tesbihses = true;
 
     std::string slotlar;
-    Object* Resim1 = nullptr;
-    Object* Resim2 = nullptr;
-    Object* Resim3 = nullptr;
-    Object* HedefSayi1 = nullptr;
-    Object* HedefSayi2 = nullptr;
-    Object* HedefSayi3 = nullptr;
-    Object* CariSayi1 = nullptr;
-    Object* CariSayi2 = nullptr;
-    Object* CariSayi3 = nullptr;
+    std::array<SlotView, kSlotCount> slots;
     Picture esma;
 
     // What the screen shows of the state: the mode in use outlined, the prayer tasbih's phase
@@ -65,9 +68,6 @@ public:
     Object* modIsareti = nullptr;
     Object* evreYazisi = nullptr;
     Object* slotIsareti = nullptr;
-    Object* tamam1 = nullptr;
-    Object* tamam2 = nullptr;
-    Object* tamam3 = nullptr;
 
 private:
     void bead(const Picture& p);  // the bead button and the animated bead together

@@ -85,6 +85,19 @@ public:
             [member](const Component& c) { return fields::write(static_cast<const C&>(c).*member); }};
         return *this;
     }
+    // A field kept in a row of a table of the component's (an array of structs), so that a
+    // design still names each row's part on its own ("Resim2").
+    template <class T, class Row, class Table, class Owner>
+    TypeBuilder& field(const std::string& name, Table Owner::*table, size_t row, T Row::*member) {
+        static_assert(std::is_base_of_v<Owner, C>);
+        type_.fields[name] = {[table, row, member](Component& c, const Json& j, LoadContext& ctx) {
+                                  fields::read(j, (static_cast<C&>(c).*table)[row].*member, ctx);
+                              },
+                              [table, row, member](const Component& c) {
+                                  return fields::write((static_cast<const C&>(c).*table)[row].*member);
+                              }};
+        return *this;
+    }
 
     // A field that is a place in the component other than a member of its own, such as one
     // element of an array it keeps by language.
