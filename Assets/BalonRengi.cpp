@@ -83,8 +83,7 @@ Routine BalonRengi::animasyonbekle() {
 namespace {
 ComponentEntry<BalonRengi> kEntry("BalonRengi", [](TypeBuilder<BalonRengi>& t) {
     for (size_t i = 0; i < size_t(names::kTongues); ++i)
-        t.field(std::string("ikiparmak") + names::kLanguages[i].hintTag,
-                std::function<Object*&(BalonRengi&)>([i](BalonRengi& b) -> Object*& { return b.ikiparmaklar[i]; }));
+        t.field(std::string("ikiparmak") + names::kLanguages[i].hintTag, &BalonRengi::ikiparmaklar, i);
     t.field("baloncuk", &BalonRengi::baloncuk).field("ikiparmak", &BalonRengi::ikiparmak);
 });
 }  // namespace

@@ -7,7 +7,7 @@
 #include <iterator>
 #include <vector>
 
-#include "app/Settings.h"
+#include "Assets/Kodlar/Settings.h"
 #include "host/ScreenHost.h"
 
 namespace esma {

@@ -85,8 +85,16 @@ public:
             [member](const Component& c) { return fields::write(static_cast<const C&>(c).*member); }};
         return *this;
     }
-    // A field kept in a row of a table of the component's (an array of structs), so that a
-    // design still names each row's part on its own ("Resim2").
+    // A field kept in a row of a table of the component's (an array), so that a design still
+    // names each row on its own ("ikiparmakTR"), or each part of a row ("Resim2").
+    template <class Table, class Owner>
+    TypeBuilder& field(const std::string& name, Table Owner::*table, size_t row) {
+        static_assert(std::is_base_of_v<Owner, C>);
+        type_.fields[name] = {
+            [table, row](Component& c, const Json& j, LoadContext& ctx) { fields::read(j, (static_cast<C&>(c).*table)[row], ctx); },
+            [table, row](const Component& c) { return fields::write((static_cast<const C&>(c).*table)[row]); }};
+        return *this;
+    }
     template <class T, class Row, class Table, class Owner>
     TypeBuilder& field(const std::string& name, Table Owner::*table, size_t row, T Row::*member) {
         static_assert(std::is_base_of_v<Owner, C>);
@@ -96,15 +104,6 @@ public:
                               [table, row, member](const Component& c) {
                                   return fields::write((static_cast<const C&>(c).*table)[row].*member);
                               }};
-        return *this;
-    }
-
-    // A field that is a place in the component other than a member of its own, such as one
-    // element of an array it keeps by language.
-    template <class T>
-    TypeBuilder& field(const std::string& name, std::function<T&(C&)> at) {
-        type_.fields[name] = {[at](Component& c, const Json& j, LoadContext& ctx) { fields::read(j, at(static_cast<C&>(c)), ctx); },
-                              [at](const Component& c) { return fields::write(at(const_cast<C&>(static_cast<const C&>(c)))); }};
         return *this;
     }
 
