@@ -27,6 +27,7 @@ constexpr int kMostRepeat = 10000;       // copies one repeat makes
 constexpr size_t kMostObjects = 20000;   // objects on one screen
 constexpr int kMostJsonDepth = 512;      // arrays and objects inside each other, in the text
 constexpr double kMostNumber = 1e9;      // any coordinate, size or rate
+constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180;
 
 // Where the JSON first nests more than kMostJsonDepth deep, if it does: found without recursion
 // of its own, so that a hostile design is refused before anything copies, walks or prints it.
@@ -310,11 +311,15 @@ private:
     // {"repeat": {"count", "columns", "origin", "spacing", "rowShift", "perPage", "pageStep", "values"},
     // "use": …} lays copies out on a grid, row by row from the origin, page after page; each copy's
     // "with" also has n (1…count), i, row, col, page, and its entry of each list in "values".
+    // With "ring": {"radius", "step", "axis"} in place of the grid's members, the copies go round
+    // the origin, as the drum's rows do: the first stands radius in front of it (towards the
+    // camera), and copy i is the first turned by i·step degrees about the axis through the origin
+    // ("x", the default, or "y"), which gives it its position and its rotation.
     std::vector<Json> repeated(const Json& j, const std::string& at) {
         if (!j.is_object() || !j.contains("repeat")) return {expand(j, at)};
         const Json& r = j["repeat"];
         std::string repeatAt = at + "/repeat";
-        requireKeys(r, repeatAt, {"count", "columns", "origin", "spacing", "rowShift", "perPage", "pageStep", "values"});
+        requireKeys(r, repeatAt, {"count", "columns", "origin", "spacing", "rowShift", "perPage", "pageStep", "values", "ring"});
         int count = whole(r, "count", repeatAt, 0, 0, kMostRepeat);
         int columns = whole(r, "columns", repeatAt, 1, 1, kMostRepeat);
         Vec3 origin = r.contains("origin") ? vec(r["origin"], repeatAt + "/origin", {}) : Vec3{};
@@ -322,6 +327,8 @@ private:
         float shift = real(r, "rowShift", repeatAt, 0);
         int perPage = whole(r, "perPage", repeatAt, std::max(count, 1), 1, kMostRepeat);
         Vec3 pageStep = r.contains("pageStep") ? vec(r["pageStep"], repeatAt + "/pageStep", {}) : Vec3{};
+        std::optional<Ring> circle;
+        if (r.contains("ring")) circle = ring(r, repeatAt);
         const Json values = r.value("values", Json::object());
         if (!values.is_object()) fail(repeatAt + "/values", "expected lists by name");
         for (auto it = values.begin(); it != values.end(); ++it)
@@ -344,13 +351,46 @@ private:
             copy["with"] = with;
             Json e = expand(copy, at);
             e.erase("with");
-            e["position"] = Json::array({origin.x + col * spacing.x + (row % 2) * shift + page * pageStep.x,
-                                         origin.y + row * spacing.y + page * pageStep.y, origin.z});
+            if (circle) {
+                double degrees = i * circle->step;
+                Vec3 p = origin + Quat::axisAngle(circle->axis, degrees * kRadiansPerDegree).rotate({0, 0, -circle->radius});
+                e["position"] = Json::array({p.x, p.y, p.z});
+                e["rotation"] = Json::array({circle->axis.x * degrees, circle->axis.y * degrees, circle->axis.z * degrees});
+            } else {
+                e["position"] = Json::array({origin.x + col * spacing.x + (row % 2) * shift + page * pageStep.x,
+                                             origin.y + row * spacing.y + page * pageStep.y, origin.z});
+            }
             out.push_back(e);
         }
         return out;
     }
 
+    struct Ring {
+        float radius;
+        double step;  // degrees from one copy to the next
+        Vec3 axis;
+    };
+
+    // A ring places its copies itself, so the grid's members would only mislead the reader.
+    Ring ring(const Json& r, const std::string& repeatAt) {
+        for (const char* grid : {"columns", "spacing", "rowShift", "perPage", "pageStep"})
+            if (r.contains(grid))
+                fail(repeatAt + "/" + grid, std::string("'") + grid + "' lays out a grid; a ring places its copies itself");
+        const Json& j = r["ring"];
+        std::string ringAt = repeatAt + "/ring";
+        requireKeys(j, ringAt, {"radius", "step", "axis"});
+        if (!j.contains("radius")) fail(ringAt, "a ring needs a radius");
+        if (!j.contains("step")) fail(ringAt, "a ring needs a step, in degrees from one copy to the next");
+        Ring out;
+        out.radius = real(j, "radius", ringAt, 0, 0, kMostNumber);
+        if (!(out.radius > 0)) fail(ringAt + "/radius", "expected a radius above 0");
+        out.step = numberAt(j["step"], ringAt + "/step", -360, 360);
+        std::string axis = text(j, "axis", ringAt, "x");
+        if (axis == "x") out.axis = {1, 0, 0};
+        else if (axis == "y") out.axis = {0, 1, 0};
+        else fail(ringAt + "/axis", "expected x or y (about z, every copy would stay where the first is)");
+        return out;
+    }
 
     std::unique_ptr<Object> object(const Json& j, const std::string& at, bool interface, int depth) {
         for (auto it = j.begin(); it != j.end(); ++it)

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/Harness.h"
 
 namespace esma {
@@ -86,6 +88,39 @@ INSTANTIATE_TEST_SUITE_P(
               "/objects/0/with: expected values by name"},
         Fault{"valuesType", R"({"templates": {"T": {}}, "objects": [{"use": "T", "repeat": {"count": 2, "values": [1, 2]}}]})",
               "/objects/0/repeat/values: expected lists by name"},
+        // A ring's members, and a ring with a grid's.
+        Fault{"ringType", R"({"templates": {"T": {}}, "objects": [{"use": "T", "repeat": {"count": 2, "ring": 5}}]})",
+              "/objects/0/repeat/ring: expected an object"},
+        Fault{"ringKey", R"({"templates": {"T": {}},
+                  "objects": [{"use": "T", "repeat": {"count": 2, "ring": {"radius": 1, "step": 10, "radus": 2}}}]})",
+              "/objects/0/repeat/ring/radus: unknown key 'radus'"},
+        Fault{"ringWithoutRadius", R"({"templates": {"T": {}},
+                  "objects": [{"use": "T", "repeat": {"count": 2, "ring": {"step": 10}}}]})",
+              "/objects/0/repeat/ring: a ring needs a radius"},
+        Fault{"ringWithoutStep", R"({"templates": {"T": {}},
+                  "objects": [{"use": "T", "repeat": {"count": 2, "ring": {"radius": 1}}}]})",
+              "/objects/0/repeat/ring: a ring needs a step"},
+        Fault{"ringRadiusZero", R"({"templates": {"T": {}},
+                  "objects": [{"use": "T", "repeat": {"count": 2, "ring": {"radius": 0, "step": 10}}}]})",
+              "/objects/0/repeat/ring/radius: expected a radius above 0"},
+        Fault{"ringRadiusNegative", R"({"templates": {"T": {}},
+                  "objects": [{"use": "T", "repeat": {"count": 2, "ring": {"radius": -2, "step": 10}}}]})",
+              "/objects/0/repeat/ring/radius: number out of range"},
+        Fault{"ringRadiusType", R"({"templates": {"T": {}},
+                  "objects": [{"use": "T", "repeat": {"count": 2, "ring": {"radius": "5", "step": 10}}}]})",
+              "/objects/0/repeat/ring/radius: expected a number"},
+        Fault{"ringStepRange", R"({"templates": {"T": {}},
+                  "objects": [{"use": "T", "repeat": {"count": 2, "ring": {"radius": 1, "step": 400}}}]})",
+              "/objects/0/repeat/ring/step: number out of range: 400 (from -360 to 360)"},
+        Fault{"ringAxis", R"({"templates": {"T": {}},
+                  "objects": [{"use": "T", "repeat": {"count": 2, "ring": {"radius": 1, "step": 10, "axis": "z"}}}]})",
+              "/objects/0/repeat/ring/axis: expected x or y"},
+        Fault{"ringAxisType", R"({"templates": {"T": {}},
+                  "objects": [{"use": "T", "repeat": {"count": 2, "ring": {"radius": 1, "step": 10, "axis": 1}}}]})",
+              "/objects/0/repeat/ring/axis: expected a text"},
+        Fault{"ringAndGrid", R"({"templates": {"T": {}},
+                  "objects": [{"use": "T", "repeat": {"count": 2, "columns": 2, "ring": {"radius": 1, "step": 10}}}]})",
+              "/objects/0/repeat/columns: 'columns' lays out a grid; a ring places its copies itself"},
         Fault{"fieldsType", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "fields": "x"}]}]})",
               "/objects/0/components/0/fields: expected values by field name"},
         Fault{"templateType", R"({"templates": {"T": "a text"}, "objects": [{"use": "T"}]})",
@@ -181,6 +216,50 @@ TEST(ScreenLoader, AScreenForOneLanguageFillsItsLayoutFromTheAppsTexts) {
                         said.find("/language: expected a language's id") != std::string::npos)
                 << said;
         }
+    }
+}
+
+// A ring repeat stands the first copy radius in front of the origin and turns copy i by i·step
+// about the axis through the origin, its children with it; its names and values fill as a grid's.
+TEST(ScreenLoader, ARingRepeatTurnsEachCopyOneStepRoundTheOrigin) {
+    LoaderWorld w;
+    const struct {
+        const char* axis;
+        Vec3 about;
+        Vec3 places[4];  // of copies 1 to 4, world, for an origin (0, 1, 0), radius 2 and step -90
+        Vec3 mark;       // copy 2's child, 0.5 before it in its own frame
+    } rings[] = {
+        {"x", {1, 0, 0}, {{0, 1, -2}, {0, -1, 0}, {0, 1, 2}, {0, 3, 0}}, {0, -1.5, 0}},
+        {"y", {0, 1, 0}, {{0, 1, -2}, {2, 1, 0}, {0, 1, 2}, {-2, 1, 0}}, {2.5, 1, 0}},
+    };
+    for (const auto& ring : rings) {
+        SCOPED_TRACE(ring.axis);
+        auto screen = w.loader.fromText("R", "R.json", std::string(R"({
+            "templates": {"Row": {"name": "Row{n}", "position": [7, 7, 7], "rotation": [0, 0, 45],
+                                  "children": [{"name": "Mark", "position": [0, 0, -0.5], "sprite": {"picture": "{p}"}}]}},
+            "objects": [{"name": "Drum", "children": [{"use": "Row", "repeat": {"count": 4, "origin": [0, 1, 0],
+                "ring": {"radius": 2, "step": -90, "axis": ")") + ring.axis + R"("},
+                "values": {"p": ["Bead", "", "Bead", ""]}}}]}]})");
+        Object* drum = screen->find("Drum");
+        ASSERT_NE(drum, nullptr);
+        ASSERT_EQ(drum->children().size(), 4u);
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(i);
+            const Object& row = *drum->children()[i];
+            EXPECT_EQ(row.name, "Row" + std::to_string(i + 1));
+            Vec3 at = row.worldPosition();
+            EXPECT_NEAR(at.x, ring.places[i].x, 1e-5);
+            EXPECT_NEAR(at.y, ring.places[i].y, 1e-5);
+            EXPECT_NEAR(at.z, ring.places[i].z, 1e-5);
+            Quat turn = row.worldRotation(), want = Quat::axisAngle(ring.about, -i * kPi / 2);
+            EXPECT_NEAR(std::fabs(turn.x * want.x + turn.y * want.y + turn.z * want.z + turn.w * want.w), 1, 1e-9)
+                << "turned " << -90 * i << " degrees about " << ring.axis;
+            EXPECT_EQ(row.children()[0]->sprite->picture.name, i % 2 ? "" : "Bead");
+        }
+        Vec3 mark = drum->children()[1]->children()[0]->worldPosition();
+        EXPECT_NEAR(mark.x, ring.mark.x, 1e-5);
+        EXPECT_NEAR(mark.y, ring.mark.y, 1e-5);
+        EXPECT_NEAR(mark.z, ring.mark.z, 1e-5);
     }
 }
 
