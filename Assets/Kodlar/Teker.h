@@ -1,12 +1,14 @@
 #pragma once
-// What the name wheel and the test wheels share: the pointer's angle about the wheel's
-// centre on the screen, and the wheel's own angle, both in degrees counter-clockwise; and the
-// Name a slot shows.
+// What the name wheel and the test wheels share on the screen: the pointer's angle about the
+// wheel's centre, and the wheel's own angle, both in degrees counter-clockwise; the Name a slot
+// shows, and a Name's number for CarkModeli's arithmetic.
 
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "Assets/Kodlar/CarkModeli.h"
 #include "host/ScreenHost.h"
 #include "names/Names.h"
 
@@ -29,6 +31,12 @@ inline float wheelAngle(const ScreenHost& host, const Object* wheel) {
 
 inline std::string tag(int slot) { return std::to_string(slot); }
 
+// A Name's number, 1 to 99, from its text in the table; 0 for a text that is none of them.
+inline int numberOf(const names::Table& table, std::string_view name) { return names::indexOf(table, name) + 1; }
+
+// The text of the Name numbered n (1 to 99).
+inline const std::string& named(const names::Table& table, int n) { return table[n - 1]; }
+
 // The Name a slot shows, from its picture; false when the slot or its picture is missing.
 inline bool slotName(ScreenHost& host, int slot, std::string& name, std::string* pictureName = nullptr) {
     Object* o = host.findWithTag(tag(slot));
@@ -43,7 +51,7 @@ inline bool slotName(ScreenHost& host, int slot, std::string& name, std::string*
 // The nine slots of the screen's wheel, by their tags.
 inline std::vector<Object*> slots(const ScreenHost& host) {
     std::vector<Object*> all;
-    for (int slot = 1; slot <= 9; ++slot)
+    for (int slot = 1; slot <= kSlots; ++slot)
         if (Object* o = host.findWithTag(tag(slot))) all.push_back(o);
     return all;
 }

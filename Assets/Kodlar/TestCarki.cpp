@@ -1,5 +1,6 @@
 #include "Assets/Kodlar/TestCarki.h"
 
+#include "Assets/Kodlar/CarkModeli.h"
 #include "Assets/Kodlar/Ortak.h"
 #include "Assets/Kodlar/Process.h"
 #include "Assets/Kodlar/SwitchHandler.h"
@@ -39,17 +40,16 @@ void TestCarki::Update() {
 
 void TestCarki::ileri() {
     host().setRotation(&object(), {0, 0, anaaci + kSlot});
-    ilkbuton = ilkbuton == 9 ? 1 : ilkbuton + 1;
+    ilkbuton = slotAfter(ilkbuton, 1);
     anaaci += kSlot;
     beslearti(ilkbuton);
 }
 
 void TestCarki::beslearti(int a) {
-    int r = a - 1 >= 1 ? a - 1 : a + 8;
+    int r = slotAfter(a, -1);
     std::string previous;
     if (!slotName(host(), r, previous)) return;
-    int i = names::indexOf(esmalar, previous);
-    const std::string& front = i == names::kCount - 1 ? esmalar[0] : esmalar[i + 1];
+    const std::string& front = named(esmalar, nameShown(a, r, numberOf(esmalar, previous)));
     Object* frontSlot = host().findWithTag(tag(a));
     if (!host().hasPicture(frontSlot)) return;
     host().setPicture(frontSlot, host().loadPicture(names::wheelPicture(front)));
@@ -57,11 +57,10 @@ void TestCarki::beslearti(int a) {
         int player = host().addSoundPlayer(&object());
         host().playOnce(&object(), player, host().loadSound(names::sound(front)));
     }
-    int t = a + 4 < 10 ? a + 4 : a - 5;
+    int t = entering(a, 1);
     std::string shown;
     if (!slotName(host(), a, shown)) return;
-    int k = names::indexOf(esmalar, shown);
-    const std::string& ahead = esmalar[(k + 4) % names::kCount];
+    const std::string& ahead = named(esmalar, nameShown(t, a, numberOf(esmalar, shown)));
     Object* aheadSlot = host().findWithTag(tag(t));
     if (!host().hasPicture(aheadSlot)) return;
     host().setPicture(aheadSlot, host().loadPicture(hidden_.count(t) ? "SoruIsareti" : names::wheelPicture(ahead)));

@@ -1,5 +1,6 @@
 #include "Assets/Kodlar/Yenirotatekodumuz.h"
 
+#include "Assets/Kodlar/CarkModeli.h"
 #include "Assets/Kodlar/Ortak.h"
 #include "Assets/Kodlar/Process.h"
 #include "Assets/Kodlar/SwitchHandler.h"
@@ -45,29 +46,28 @@ void Yenirotatekodumuz::Update() {
 
 void Yenirotatekodumuz::ileri() {
     host().setRotation(&object(), {0, 0, anaaci + kSlot});
-    ilkbuton = ilkbuton == 9 ? 1 : ilkbuton + 1;
+    ilkbuton = slotAfter(ilkbuton, 1);
     anaaci += kSlot;
     beslearti(ilkbuton);
 }
 
 void Yenirotatekodumuz::geri() {
     host().setRotation(&object(), {0, 0, anaaci - kSlot});
-    ilkbuton = ilkbuton == 1 ? 9 : ilkbuton - 1;
+    ilkbuton = slotAfter(ilkbuton, -1);
     anaaci -= kSlot;
     besleeksi(ilkbuton);
 }
 
 // A refill that fails leaves anaaci out of range and toplamrotY summed into the next press.
 void Yenirotatekodumuz::beslearti(int a) {
-    int t = a + 4 < 10 ? a + 4 : a - 5;
-    int r = t - 1 > 0 ? t - 1 : t + 8;
+    int t = entering(a, 1);
+    int r = slotAfter(t, -1);
     std::string readName, readPicture, front;
     if (!slotName(host(), r, readName, &readPicture)) return;
     host().debugLog(readPicture);
     if (!slotName(host(), a, front)) return;
     esmases = front;
-    int i = names::indexOf(esmalar, readName);
-    const std::string& written = i == names::kCount - 1 ? esmalar[0] : esmalar[i + 1];
+    const std::string& written = named(esmalar, nameShown(t, r, numberOf(esmalar, readName)));
     Object* slot = host().findWithTag(tag(t));
     if (!host().hasPicture(slot)) return;
     host().setPicture(slot, host().loadPicture(names::wheelPicture(written)));
@@ -78,14 +78,14 @@ void Yenirotatekodumuz::beslearti(int a) {
 }
 
 void Yenirotatekodumuz::besleeksi(int b) {
-    int t = b - 4 > 0 ? b - 4 : b + 5;
-    int r = t + 1 < 10 ? t + 1 : t - 8;
+    int t = entering(b, -1);
+    int r = slotAfter(t, 1);
     std::string readName, front;
     if (!slotName(host(), r, readName) || !slotName(host(), b, front)) return;
     esmases = front;
-    int i = names::indexOf(esmalar, readName);
-    if (i < 0) return;  // no Name to go back from
-    const std::string& written = i == 0 ? esmalar[names::kCount - 1] : esmalar[i - 1];
+    int n = numberOf(esmalar, readName);
+    if (n == 0) return;  // no Name to go back from
+    const std::string& written = named(esmalar, nameShown(t, r, n));
     Object* slot = host().findWithTag(tag(t));
     if (!host().hasPicture(slot)) return;
     host().setPicture(slot, host().loadPicture(names::wheelPicture(written)));
