@@ -253,8 +253,8 @@ Runner& App::runner() {
         RunnerHooks hooks{[this](const std::string& screen, std::string& why) { return restart(screen, why); },
                           [this]() -> SettingsStore& { return wiring_->store(); },
                           [this](const std::string& path, std::string& why) { return screenshot(path, why); }};
-        addProgressCommands(hooks, *engine_);
         runner_ = std::make_unique<Runner>(*engine_, options_.fps, hooks);
+        addProgressCommands(*runner_, *engine_);
     }
     return *runner_;
 }

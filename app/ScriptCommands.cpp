@@ -55,10 +55,10 @@ void expectState(Engine& engine, const Words& w) {
 
 }  // namespace
 
-void addProgressCommands(RunnerHooks& hooks, Engine& engine) {
-    hooks.commands["now"] = {1, 1, [&engine](const Words& w) { now(engine, w); }};
-    hooks.commands["progress"] = {2, 2, [&engine](const Words& w) { answer(engine, w); }};
-    hooks.expectations["progress"] = {2, 2, [&engine](const Words& w) { expectState(engine, w); }};
+void addProgressCommands(Runner& runner, Engine& engine) {
+    runner.addCommand("now", {1, 1, [&engine](const Words& w) { now(engine, w); }});
+    runner.addCommand("progress", {2, 2, [&engine](const Words& w) { answer(engine, w); }});
+    runner.addExpectation("progress", {2, 2, [&engine](const Words& w) { expectState(engine, w); }});
 }
 
 }  // namespace esma

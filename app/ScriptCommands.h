@@ -6,7 +6,7 @@
 
 namespace esma {
 
-// Adds them to `hooks`, for the runner over `engine`.
-void addProgressCommands(RunnerHooks& hooks, Engine& engine);
+// Adds them to a runner over `engine`.
+void addProgressCommands(Runner& runner, Engine& engine);
 
 }  // namespace esma

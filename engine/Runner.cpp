@@ -241,7 +241,7 @@ bool Runner::added(const std::map<std::string, ScriptCommand>& table, const Args
 
 void Runner::command(const std::vector<Token>& a) {
     auto it = commands().find(a[0].text);
-    if (it == commands().end() && added(hooks_.commands, a, 0)) return;
+    if (it == commands().end() && added(added_, a, 0)) return;
     if (it == commands().end()) usage("unknown command '" + a[0].text + "'");
     const Command& c = it->second;
     if (a.size() - 1 < c.least || a.size() - 1 > c.most) usage("wrong number of arguments to '" + a[0].text + "'");
@@ -368,7 +368,7 @@ const std::map<std::string, Runner::Command>& Runner::expectations() {
 void Runner::expect(const Args& a) {
     const std::string& what = a[1].text;
     auto it = expectations().find(what);
-    if (it == expectations().end() && added(hooks_.expectations, a, 1)) return;
+    if (it == expectations().end() && added(addedExpectations_, a, 1)) return;
     if (it == expectations().end()) usage("unknown expectation '" + what + "'");
     const Command& c = it->second;
     if (a.size() - 2 < c.least || a.size() - 2 > c.most) usage("wrong number of arguments to 'expect " + what + "'");

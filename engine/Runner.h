@@ -37,7 +37,6 @@ struct RunnerHooks {
     std::function<bool(const std::string& screen, std::string& why)> restart;  // a new process, the store reopened
     std::function<SettingsStore&()> rawStore;                // writes that bypass the trace
     std::function<bool(const std::string& path, std::string& why)> screenshot;
-    std::map<std::string, ScriptCommand> commands, expectations;
 };
 
 class Runner {
@@ -54,6 +53,10 @@ public:
     // for any other, as the platform names its keys. A name that neither knows is a script error.
     using KeyNames = std::function<std::optional<Key>(const std::string& name)>;
     void setKeyNames(KeyNames names) { keyNames_ = std::move(names); }
+
+    // Commands and expectations the app adds ("expect NAME …" for an expectation).
+    void addCommand(const std::string& name, ScriptCommand command) { added_[name] = std::move(command); }
+    void addExpectation(const std::string& name, ScriptCommand expectation) { addedExpectations_[name] = std::move(expectation); }
 
 private:
     struct Token {
@@ -112,6 +115,7 @@ private:
     double fps_;
     RunnerHooks hooks_;
     KeyNames keyNames_;
+    std::map<std::string, ScriptCommand> added_, addedExpectations_;
     InputFrame next_;
     bool mouseDown_ = false;
     int touches_ = 0;

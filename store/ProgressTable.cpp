@@ -8,7 +8,6 @@
 
 #include "names/Names.h"
 #include "progress/Merge.h"
-#include "store/FolderLock.h"
 #include "store/Sqlite.h"
 
 namespace esma {
@@ -19,8 +18,7 @@ using progress::Day;
 using progress::NameRecord;
 using progress::Progress;
 
-// As the settings store: how long a launch waits for another's lock, and how long an answer may.
-constexpr int kOpenWaitMs = 250, kWriteWaitMs = 40, kFailingWriteWaitMs = 10;
+constexpr int kOpenWaitMs = Connection::kOpenWaitMs;
 
 // A code of our own for rows that are not what this app writes.
 constexpr int kImplausible = -2;
@@ -314,6 +312,10 @@ bool ProgressTable::writeTables(sqlite3* db, const Progress& progress, std::stri
     return putAll(db, progress, why);
 }
 
+ProgressTable::ProgressTable()
+    : connection_([this](sqlite3* db, bool writable, std::string& why) { return attach(db, writable, why); },
+                  [this] { detach(); }) {}
+
 std::unique_ptr<ProgressTable> ProgressTable::inMemory() {
     auto table = std::unique_ptr<ProgressTable>(new ProgressTable());
     table->keepsNothingByDesign_ = true;
@@ -323,46 +325,30 @@ std::unique_ptr<ProgressTable> ProgressTable::inMemory() {
 std::unique_ptr<ProgressTable> ProgressTable::open(const std::string& file, std::ostream& messages, bool mayWrite) {
     auto table = std::unique_ptr<ProgressTable>(new ProgressTable());
     table->messages_ = &messages;
-    table->path_ = file;
-    table->mayWrite_ = mayWrite;
+    table->connection_.setFile(file);
+    table->connection_.setMayWrite(mayWrite);
     if (!file.empty()) table->start();
     return table;
 }
 
 void ProgressTable::start() {
     std::string why;
-    if (mayWrite_) {
-        const size_t slash = path_.rfind('/');
-        lock_ = FolderLock::of(slash == std::string::npos ? "." : path_.substr(0, slash));
-        mayWrite_ = lock_->take() != FolderLock::State::Elsewhere;
-    }
-    if (!mayWrite_) {
-        connect(false, kOpenWaitMs, why);  // said by the settings, whose file it is
+    if (!connection_.mayWrite() || !connection_.holdFolder()) {
+        connection_.connect(false, kOpenWaitMs, why);  // said by the settings, whose file it is
         return;
     }
-    int rc = connect(true, kOpenWaitMs, why);
-    if ((rc == SQLITE_OK && writable_) || damaged()) return;  // a damaged file is said as it is set aside
+    int rc = connection_.connect(true, kOpenWaitMs, why);
+    if ((rc == SQLITE_OK && persistent()) || damaged()) return;  // a damaged file is said as it is set aside
     std::string reason = rc == SQLITE_OK ? "it is read-only" : why;
-    if (rc != SQLITE_OK) connect(false, kOpenWaitMs, why);  // read what can be read
-    *messages_ << "esma: the progress in " << path_ << " cannot be saved now (" << reason
+    if (rc != SQLITE_OK) connection_.connect(false, kOpenWaitMs, why);  // read what can be read
+    *messages_ << "esma: the progress in " << connection_.file() << " cannot be saved now (" << reason
                << "); answers are kept in memory until they can be.\n";
 }
 
-// As the settings store's connect: what cannot be read in place is read from a copy.
-int ProgressTable::connect(bool writable, int waitMs, std::string& why) {
-    if (writable) return connectAs(path_, true, false, waitMs, why);
-    return sqlite::readWhereItCan(
-        path_, [&](const std::string& file, bool immutable) { return connectAs(file, false, immutable, waitMs, why); },
-        [this] { disconnect(); });
-}
-
-int ProgressTable::connectAs(const std::string& file, bool writable, bool immutable, int waitMs, std::string& why) {
-    disconnect();
+// The progress's tables on a fresh connection: checked, made or set aside, and read.
+int ProgressTable::attach(sqlite3* db, bool writable, std::string& why) {
     damage_.clear();
-    sqlite3* db = nullptr;
-    int rc = sqlite::open(file, writable, immutable, waitMs, db, why);
-    if (rc != SQLITE_OK) return rc;
-    writable = writable && sqlite3_db_readonly(db, "main") == 0;
+    int rc = SQLITE_OK;
     Progress disk;
     std::map<std::string, std::string> refusing;
     if (writable && !sqlite::exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", why)) rc = sqlite3_errcode(db);
@@ -376,15 +362,7 @@ int ProgressTable::connectAs(const std::string& file, bool writable, bool immuta
          (rc = sqlite3_prepare_v2(db, kPutDay, -1, &putDay_, nullptr)) != SQLITE_OK))
         why = sqlite3_errmsg(db);
     if (rc == SQLITE_OK && writable && !sqlite::exec(db, "COMMIT", why)) rc = sqlite3_errcode(db);
-    if (rc != SQLITE_OK) {
-        std::string ignored;
-        if (!sqlite3_get_autocommit(db)) sqlite::exec(db, "ROLLBACK", ignored);
-        db_ = db;  // closed with its statements
-        disconnect();
-        return rc;
-    }
-    db_ = db;
-    writable_ = writable;
+    if (rc != SQLITE_OK) return rc;  // taken back and closed by the connection
     adopt(disk);
     return SQLITE_OK;
 }
@@ -428,12 +406,12 @@ int ProgressTable::prepareTables(sqlite3* db, bool writable, const std::map<std:
     readWhole_ = unreadableWhy.empty();
     const bool kept = !(disk == Progress{});
     if (!asides.empty()) {
-        *messages_ << "esma: the progress in " << path_ << " could not be read whole (" << unreadableWhy
+        *messages_ << "esma: the progress in " << connection_.file() << " could not be read whole (" << unreadableWhy
                    << "); it is kept in that file as " << asides.front() << (asides.size() > 1 ? " and " + asides[1] : "")
                    << (kept ? ", and what could be read of it goes on.\n" : ", and the app starts with empty progress.\n");
         saidUnreadable_ = true;
     } else if (!unreadableWhy.empty() && !saidUnreadable_) {
-        *messages_ << "esma: the progress in " << path_ << " could not be read whole (" << unreadableWhy
+        *messages_ << "esma: the progress in " << connection_.file() << " could not be read whole (" << unreadableWhy
                    << "); this run goes on with what could be read, and keeps the old one aside once the file can be"
                       " written.\n";
         saidUnreadable_ = true;
@@ -453,27 +431,15 @@ void ProgressTable::adopt(const Progress& disk) {
     for (const Answer& a : pendingAnswers_) progress::answer(progress_, a.name, a.grade, a.now);
 }
 
-void ProgressTable::disconnect() {
+void ProgressTable::detach() {
     sqlite3_finalize(putName_);
     sqlite3_finalize(putDay_);
     putName_ = putDay_ = nullptr;
-    sqlite3_close(db_);
-    db_ = nullptr;
-    writable_ = false;
-}
-
-// Only the process that holds the folder writes it.
-bool ProgressTable::reconnect() {
-    if (!mayWrite_ || (lock_ && lock_->take() == FolderLock::State::Elsewhere)) return false;
-    std::string why;
-    if (connect(true, kFailingWriteWaitMs, why) == SQLITE_OK && writable_) return true;
-    disconnect();
-    return false;
 }
 
 ProgressTable::~ProgressTable() {
-    if (!saved() && !path_.empty()) flush();
-    disconnect();
+    if (!saved() && !connection_.file().empty()) flush();
+    connection_.disconnect();
 }
 
 bool ProgressTable::keeps(const std::string& name) const { return names::indexOf(names::board(), name) >= 0; }
@@ -481,21 +447,20 @@ bool ProgressTable::keeps(const std::string& name) const { return names::indexOf
 bool ProgressTable::record(const std::string& name, progress::Grade grade, std::int64_t now) {
     if (!keeps(name)) return false;
     progress::answer(progress_, name, grade, now);
-    if (path_.empty()) return keepsNothingByDesign_;
+    if (connection_.file().empty()) return keepsNothingByDesign_;
     pendingAnswers_.push_back({name, grade, now});
     return flush();
 }
 
 bool ProgressTable::put(const Progress& part) {
     progress::overwrite(progress_, part);
-    if (path_.empty()) return keepsNothingByDesign_;
+    if (connection_.file().empty()) return keepsNothingByDesign_;
     progress::overwrite(pendingPut_, part);
     return flush();
 }
 
 // Everything not yet on disk, in one transaction: this change and those that failed before.
 bool ProgressTable::flush() {
-    if (!persistent() && !reconnect()) return false;
     std::set<std::string> names;
     std::set<Day> days;
     for (const Answer& a : pendingAnswers_) {
@@ -504,23 +469,15 @@ bool ProgressTable::flush() {
     }
     for (const auto& entry : pendingPut_.names) names.insert(entry.first);
     for (const auto& entry : pendingPut_.days) days.insert(entry.first);
-
-    sqlite3_busy_timeout(db_, failing_ ? kFailingWriteWaitMs : kWriteWaitMs);
-    std::string why;
-    bool ok = sqlite::exec(db_, "BEGIN IMMEDIATE", why) && putRows(db_, putName_, putDay_, progress_, names, days, why) &&
-              sqlite::exec(db_, "COMMIT", why);
-    if (!ok) {
-        std::string ignored;
-        if (!sqlite3_get_autocommit(db_)) sqlite::exec(db_, "ROLLBACK", ignored);
-        if (!failing_ && messages_)
+    auto rows = [&](sqlite3* db, std::string& why) { return putRows(db, putName_, putDay_, progress_, names, days, why); };
+    auto say = [this](const std::string& why) {
+        if (messages_)
             *messages_ << "esma: an answer could not be saved (" << why
                        << "); it is kept in memory and saved with the next one that can be.\n";
-        failing_ = true;
-        return false;
-    }
+    };
+    if (!connection_.write(rows, say)) return false;
     pendingAnswers_.clear();
     pendingPut_ = {};
-    failing_ = false;
     return true;
 }
 

@@ -19,13 +19,12 @@
 #include <vector>
 
 #include "host/ProgressStore.h"
+#include "store/Connection.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace esma {
-
-class FolderLock;
 
 class ProgressTable : public ProgressStore {
 public:
@@ -44,7 +43,7 @@ public:
     bool put(const progress::Progress& part);
 
     // Answers reach the disk now.
-    bool persistent() const { return db_ != nullptr && writable_; }
+    bool persistent() const { return connection_.persistent(); }
     // Every answer so far is on disk.
     bool saved() const { return pendingAnswers_.empty() && pendingPut_ == progress::Progress{}; }
     // The file's pages are damaged where the progress lies: a table there cannot be set aside
@@ -72,33 +71,26 @@ private:
         progress::Grade grade;
         std::int64_t now;
     };
-    ProgressTable() = default;
+    ProgressTable();
 
     void start();
-    int connect(bool writable, int waitMs, std::string& why);
-    int connectAs(const std::string& file, bool writable, bool immutable, int waitMs, std::string& why);
+    int attach(sqlite3* db, bool writable, std::string& why);
+    void detach();
     // `refusing`: the tables, by name, that refuse what the app writes, each with why.
     int prepareTables(sqlite3* db, bool writable, const std::map<std::string, std::string>& refusing,
                       progress::Progress& disk, std::string& why);
     int damagedAt(int code, const std::string& where, std::string& why);
-    bool reconnect();
-    void disconnect();
     bool flush();
     void adopt(const progress::Progress& disk);
 
     progress::Progress progress_;
     std::vector<Answer> pendingAnswers_;  // recorded this run, not yet on disk
     progress::Progress pendingPut_;       // put this run, not yet on disk
-    std::string path_;                    // empty: nothing goes to disk
     bool keepsNothingByDesign_ = false;
-    bool mayWrite_ = true;
     bool readWhole_ = false;
-    std::shared_ptr<FolderLock> lock_;
-    sqlite3* db_ = nullptr;
+    Connection connection_;
     sqlite3_stmt* putName_ = nullptr;
     sqlite3_stmt* putDay_ = nullptr;
-    bool writable_ = false;
-    bool failing_ = false;
     bool saidUnreadable_ = false;
     std::string damage_;
     std::ostream* messages_ = nullptr;

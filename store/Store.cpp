@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "store/FolderLock.h"
 #include "store/ProgressTable.h"
 #include "store/Rescue.h"
 #include "store/Sqlite.h"
@@ -20,8 +19,7 @@ namespace esma {
 
 namespace {
 
-// How long a launch waits for another process's lock, and how long a tap may.
-constexpr int kOpenWaitMs = 250, kWriteWaitMs = 40, kFailingWriteWaitMs = 10;
+constexpr int kOpenWaitMs = Connection::kOpenWaitMs;
 
 using sqlite::columnText;
 using sqlite::exec;
@@ -191,6 +189,10 @@ std::string Store::defaultDirectory() {
     return ".esma";
 }
 
+Store::Store()
+    : connection_([this](sqlite3* db, bool writable, std::string& why) { return attach(db, writable, why); },
+                  [this] { detach(); }) {}
+
 std::unique_ptr<Store> Store::inMemory() {
     auto store = std::unique_ptr<Store>(new Store());
     store->keepsNothingByDesign_ = true;
@@ -206,7 +208,7 @@ std::unique_ptr<Store> Store::unkept(const std::string& where, const std::string
 
 void Store::keepNothing(const std::string& where, const std::string& why) {
     condition_ = Condition::MemoryOnly;
-    path_.clear();
+    connection_.setFile("");
     *messages_ << "esma: cannot keep settings in " << where << " (" << why << "); this run keeps them in memory only.\n";
 }
 
@@ -221,6 +223,7 @@ std::unique_ptr<Store> Store::read(const std::string& dir, std::ostream& message
     auto store = std::unique_ptr<Store>(new Store());
     store->messages_ = &messages;
     store->readOnly_ = true;
+    store->connection_.setMayWrite(false);
     store->startReading(dir);
     return store;
 }
@@ -233,6 +236,7 @@ std::unique_ptr<Store> Store::heldElsewhere(const std::string& dir, const std::s
 
 void Store::sayElsewhere(const std::string& dir, const std::string& where) {
     condition_ = Condition::Elsewhere;
+    connection_.setMayWrite(false);
     *messages_ << "esma: Esma is open " << where << " on " << dir << "; this one shows the settings and keeps no change.\n";
 }
 
@@ -244,10 +248,10 @@ void Store::startReading(const std::string& dir) {
     } else if (!plainFiles(path, why)) {
         unread_ = why;
     } else {
-        path_ = path;
-        if (connect(false, kOpenWaitMs, why) != SQLITE_OK) unread_ = why;
+        connection_.setFile(path);
+        if (connection_.connect(false, kOpenWaitMs, why) != SQLITE_OK) unread_ = why;
         else if (!hadTable_) unread_ = "it holds no settings";
-        disconnect();
+        connection_.disconnect();
     }
     if (!unread_.empty()) condition_ = Condition::NotNow;
 }
@@ -261,22 +265,21 @@ void Store::start(const std::string& dir) {
     auto memoryOnly = [&](const std::string& where, const std::string& reason) { keepNothing(where, reason); };
     if (!plainFiles(path, why)) return memoryOnly(path, why);
     if (!dirWritable && !exists(path)) return memoryOnly(dir, dirWhy);
-    path_ = path;
-    lock_ = FolderLock::of(dir);
-    if (lock_->take() == FolderLock::State::Elsewhere) {
-        connect(false, kOpenWaitMs, why);
+    connection_.setFile(path);
+    if (!connection_.holdFolder()) {
+        connection_.connect(false, kOpenWaitMs, why);
         return sayElsewhere(dir, "in another window");
     }
-    if (lock_->held()) rescue::finish(path);
+    if (connection_.holdsFolder()) rescue::finish(path);
     if (dirWritable) createPrivate(path);
     sqlite::mendModes(path);
 
-    int rc = connect(dirWritable, kOpenWaitMs, why);
-    if (rc == SQLITE_OK && writable_) return;
+    int rc = connection_.connect(dirWritable, kOpenWaitMs, why);
+    if (rc == SQLITE_OK && persistent()) return;
     if (rc == SQLITE_OK || !notOurs(rc)) {
         // Not now: read what can be read, leave the file as it is, try again at each write.
         std::string reason = !dirWritable ? dirWhy : rc == SQLITE_OK ? "it is read-only" : why;
-        if (rc != SQLITE_OK) connect(false, kOpenWaitMs, why);
+        if (rc != SQLITE_OK) connection_.connect(false, kOpenWaitMs, why);
         condition_ = Condition::NotNow;
         say << "esma: the settings file " << path << " cannot be written now (" << reason
             << "); it is left as it is, and changes are kept in memory until they can be saved.\n";
@@ -304,19 +307,15 @@ void Store::start(const std::string& dir) {
 // A fresh file in the place of this one, holding these settings and this progress; connected
 // again once it is there.
 bool Store::rescue(const Rows& settings, const progress::Progress& progress, std::string& aside, std::string& why) {
-    disconnect();
+    connection_.disconnect();
     auto fill = [&](sqlite3* db, std::string& fillWhy) {
         return writeTable(db, settings, fillWhy) && ProgressTable::writeTables(db, progress, fillWhy);
     };
-    if (!rescue::replace(path_, fill, aside, why)) {
-        std::string ignored;  // why says what the rescue met, not what the reconnection does
-        if (connect(true, kOpenWaitMs, ignored) != SQLITE_OK || !writable_) disconnect();
-        return false;
-    }
-    values_ = settings;
-    std::string ignored;
-    if (connect(true, kOpenWaitMs, ignored) != SQLITE_OK || !writable_) disconnect();
-    return true;
+    const bool replaced = rescue::replace(file(), fill, aside, why);
+    if (replaced) values_ = settings;
+    std::string ignored;  // why says what the rescue met, not what the reconnection does
+    if (connection_.connect(true, kOpenWaitMs, ignored) != SQLITE_OK || !persistent()) connection_.disconnect();
+    return replaced;
 }
 
 bool Store::writeTable(sqlite3* db, const Rows& rows, std::string& why) {
@@ -344,38 +343,18 @@ bool Store::moveAsideKeeping(const std::string& why, const std::string& andThen,
     if (!rescue(settings, progress, aside, moveWhy)) return false;
     pending_.clear();  // all of them are in the fresh file
     condition_ = persistent() ? Condition::Rescued : Condition::NotNow;
-    *messages_ << "esma: the file " << path_ << " is damaged (" << why << "); it was moved to " << aside << ", and "
+    *messages_ << "esma: the file " << file() << " is damaged (" << why << "); it was moved to " << aside << ", and "
                << andThen << ".\n";
     return true;
 }
 
-// Opens the file, checks that it is ours and reads it. Writable, it also makes it a WAL
-// store with our table; a file that turns out read-only is read as such (writable_ says).
-// A file that cannot be read in place is read from a copy, and only as a last resort as a file
-// nobody changes, which misses what its log holds.
-int Store::connect(bool writable, int waitMs, std::string& why) {
-    if (writable) return connectAs(path_, true, false, waitMs, why);
-    return sqlite::readWhereItCan(
-        path_, [&](const std::string& file, bool immutable) { return connectAs(file, false, immutable, waitMs, why); },
-        [this] { disconnect(); });
-}
-
-int Store::connectAs(const std::string& file, bool writable, bool immutable, int waitMs, std::string& why) {
-    disconnect();
-    sqlite3* db = nullptr;
-    int rc = sqlite::open(file, writable, immutable, waitMs, db, why);
-    if (rc != SQLITE_OK) return rc;
-    if (writable && sqlite::needsNewerToWrite(file)) {
-        sqlite3_close(db);
-        why = "it needs a newer SQLite to be written";
-        return sqlite::kUnwritable;
-    }
-    writable = writable && sqlite3_db_readonly(db, "main") == 0;
-
+// Checks that the file is ours and reads it. Writable, it also makes it a WAL store with our
+// table; a file that turns out read-only is read as such.
+int Store::attach(sqlite3* db, bool writable, std::string& why) {
     bool hasTable = false;
     Rows rows;
     std::string damagedBeside;
-    rc = checkTables(db, hasTable, why);
+    int rc = checkTables(db, hasTable, why);
     if (rc == SQLITE_OK && writable) rc = checkPages(db, hasTable, damagedBeside, why);
     // Before the file is made a WAL file of ours: a file that is not ours stays as it was.
     if (rc == SQLITE_OK && writable && hasTable) rc = checkWritable(db, why);
@@ -385,14 +364,7 @@ int Store::connectAs(const std::string& file, bool writable, bool immutable, int
     if (rc == SQLITE_OK && (hasTable || writable) && (rc = readRows(db, rows)) != SQLITE_OK) why = sqlite3_errmsg(db);
     if (rc == SQLITE_OK && writable && (rc = sqlite3_prepare_v2(db, kUpsert, -1, &upsert_, nullptr)) != SQLITE_OK)
         why = sqlite3_errmsg(db);
-    if (rc != SQLITE_OK) {
-        sqlite3_finalize(upsert_);
-        upsert_ = nullptr;
-        sqlite3_close(db);
-        return rc;
-    }
-    db_ = db;
-    writable_ = writable;
+    if (rc != SQLITE_OK) return rc;
     hadTable_ = hasTable;
     damagedBeside_ = damagedBeside;
     adopt(rows);
@@ -405,31 +377,15 @@ void Store::adopt(const Rows& rows) {
         if (!pending_.count(key)) values_[key] = value;
 }
 
-void Store::disconnect() {
+void Store::detach() {
     sqlite3_finalize(upsert_);
     upsert_ = nullptr;
-    sqlite3_close(db_);
-    db_ = nullptr;
-    writable_ = false;
-}
-
-// A store that could not be written: try once more, without waiting long. Only the process
-// that holds the folder writes it.
-bool Store::reconnect() {
-    if (!mayWrite() || (lock_ && lock_->take() == FolderLock::State::Elsewhere)) return false;
-    sqlite::mendModes(path_);  // journals the user has made writable again, or left read-only
-    std::string why;
-    // Damage beside the settings is set aside at a launch only, before the progress has the
-    // file open; their own pages are sound, so they are saved.
-    if (connect(true, kFailingWriteWaitMs, why) == SQLITE_OK && writable_) return true;
-    disconnect();
-    return false;
 }
 
 // A change that could not be saved gets one more try as the app closes.
 Store::~Store() {
-    if (!pending_.empty() && !path_.empty()) flush();
-    disconnect();
+    if (!pending_.empty() && !file().empty()) flush();
+    connection_.disconnect();
 }
 
 std::int64_t Store::getInt(const std::string& key) const {
@@ -462,42 +418,37 @@ void Store::begin() { ++batch_; }
 
 bool Store::commit() {
     if (batch_ > 0 && --batch_ > 0) return true;  // the outermost commit answers for all
-    if (path_.empty()) return keepsNothingByDesign_;
+    if (file().empty()) return keepsNothingByDesign_;
     return pending_.empty() || flush();
 }
 
 bool Store::write(const std::string& key, const Value& value) {
     values_[key] = value;
-    if (path_.empty()) return keepsNothingByDesign_;
+    if (file().empty()) return keepsNothingByDesign_;
     pending_.insert(key);
     return batch_ > 0 || flush();
 }
 
 // Everything not yet on disk, in one transaction: this write and those that failed before.
 bool Store::flush() {
-    if (!persistent() && !reconnect()) return false;
-    sqlite3_busy_timeout(db_, failing_ ? kFailingWriteWaitMs : kWriteWaitMs);
-    std::string why;
-    bool ok = exec(db_, "BEGIN IMMEDIATE", why);
-    for (auto it = pending_.begin(); ok && it != pending_.end(); ++it) {
-        bindRow(upsert_, *it, values_[*it]);
-        ok = sqlite3_step(upsert_) == SQLITE_DONE;
-        if (!ok) why = sqlite3_errmsg(db_);
-        sqlite3_reset(upsert_);
-        sqlite3_clear_bindings(upsert_);
-    }
-    ok = ok && exec(db_, "COMMIT", why);
-    if (!ok) {
-        std::string ignored;
-        if (!sqlite3_get_autocommit(db_)) exec(db_, "ROLLBACK", ignored);
-        if (!failing_ && messages_)
+    auto rows = [this](sqlite3* db, std::string& why) {
+        for (const std::string& key : pending_) {
+            bindRow(upsert_, key, values_[key]);
+            const bool ok = sqlite3_step(upsert_) == SQLITE_DONE;
+            if (!ok) why = sqlite3_errmsg(db);
+            sqlite3_reset(upsert_);
+            sqlite3_clear_bindings(upsert_);
+            if (!ok) return false;
+        }
+        return true;
+    };
+    auto say = [this](const std::string& why) {
+        if (messages_)
             *messages_ << "esma: a setting could not be saved (" << why
                        << "); it is kept in memory and saved with the next change that can be.\n";
-        failing_ = true;
-        return false;
-    }
+    };
+    if (!connection_.write(rows, say)) return false;
     pending_.clear();
-    failing_ = false;
     return true;
 }
 

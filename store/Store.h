@@ -21,13 +21,12 @@
 
 #include "host/SettingsStore.h"
 #include "progress/Record.h"
+#include "store/Connection.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace esma {
-
-class FolderLock;
 
 class Store : public SettingsStore {
 public:
@@ -77,7 +76,7 @@ public:
     bool moveAsideKeeping(const std::string& why, const std::string& andThen, const progress::Progress& progress);
 
     // Writes reach the disk now.
-    bool persistent() const { return db_ != nullptr && writable_; }
+    bool persistent() const { return connection_.persistent(); }
     // This process may write the file, now or once what keeps it from it passes: not a
     // reader, and not a second copy of the app.
     bool mayWrite() const { return !readOnly_ && condition_ != Condition::Elsewhere; }
@@ -87,39 +86,33 @@ public:
     // Why the file could not be read whole (no file, damaged, not ours, locked); empty when it was.
     const std::string& unread() const { return unread_; }
     // The file the store keeps, which the progress shares; empty when nothing goes to disk.
-    const std::string& file() const { return path_; }
+    const std::string& file() const { return connection_.file(); }
     static std::string defaultDirectory();  // $XDG_DATA_HOME/esma, else ~/.local/share/esma
 
     // Our table and these rows in a fresh file, inside the transaction the caller holds.
     static bool writeTable(sqlite3* db, const Rows& rows, std::string& why);
 
 private:
-    Store() = default;
+    Store();
 
     void start(const std::string& dir);
     void startReading(const std::string& dir);
     void keepNothing(const std::string& where, const std::string& why);
     void sayElsewhere(const std::string& dir, const std::string& where);
     bool rescue(const Rows& settings, const progress::Progress& progress, std::string& aside, std::string& why);
-    int connect(bool writable, int waitMs, std::string& why);
-    int connectAs(const std::string& file, bool writable, bool immutable, int waitMs, std::string& why);
-    bool reconnect();
-    void disconnect();
+    int attach(sqlite3* db, bool writable, std::string& why);
+    void detach();
     bool flush();
     bool write(const std::string& key, const Value& value);
     void adopt(const Rows& rows);
 
     Rows values_;
     std::set<std::string> pending_;  // written this run, not yet on disk
-    std::string path_;               // empty: nothing goes to disk
     bool keepsNothingByDesign_ = false;
     bool readOnly_ = false;  // a reader: never writes
     int batch_ = 0;          // begin()s not yet committed
-    std::shared_ptr<FolderLock> lock_;
-    sqlite3* db_ = nullptr;
+    Connection connection_;
     sqlite3_stmt* upsert_ = nullptr;
-    bool writable_ = false;
-    bool failing_ = false;
     bool hadTable_ = false;  // the file read last held our table
     std::string damagedBeside_;  // what the last open found damaged beside the settings
     std::string unread_;

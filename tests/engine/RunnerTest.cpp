@@ -125,8 +125,8 @@ protected:
                           [this](const std::string& path, std::string& why) {
                               return SdlCanvas::screenshot(h_->screen(), h_->resources(), test::fonts(), path, why);
                           }};
-        addProgressCommands(hooks, h_->engine());
         Runner runner(h_->engine(), 60, hooks);
+        addProgressCommands(runner, h_->engine());
         runner.setKeyNames(keyFromName);
         testing::internal::CaptureStderr();
         testing::internal::CaptureStdout();

@@ -27,8 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                 why = "no screenshots while fuzzing";
                                 return false;
                             }};
-    esma::addProgressCommands(hooks, w.engine());
     esma::Runner runner(w.engine(), 60, hooks);
+    esma::addProgressCommands(runner, w.engine());
     std::istringstream script(std::string(reinterpret_cast<const char*>(data), size));
     runner.run(script);
     return 0;
