@@ -2,10 +2,35 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 #include "store/FolderLock.h"
 #include "store/Sqlite.h"
 
 namespace esma {
+
+namespace {
+constexpr int kNotConnected = -4;  // a code of our own: there is no connection to join
+}
+
+void Connection::add(Table& table) { tables_.push_back({&table}); }
+
+void Connection::remove(Table& table) {
+    if (Entry* e = entryOf(table); e && e->on) table.detach();
+    tables_.erase(std::remove_if(tables_.begin(), tables_.end(), [&](const Entry& e) { return e.table == &table; }),
+                  tables_.end());
+    if (tables_.empty()) disconnect();
+}
+
+Connection::Entry* Connection::entryOf(const Table& table) {
+    for (Entry& e : tables_)
+        if (e.table == &table) return &e;
+    return nullptr;
+}
+
+const Connection::Entry* Connection::entryOf(const Table& table) const {
+    return const_cast<Connection*>(this)->entryOf(table);
+}
 
 bool Connection::holdFolder() {
     const size_t slash = path_.rfind('/');
@@ -16,14 +41,29 @@ bool Connection::holdFolder() {
 
 bool Connection::holdsFolder() const { return lock_ && lock_->held(); }
 
-int Connection::connect(bool writable, int waitMs, std::string& why) {
-    if (writable) return connectAs(path_, true, false, waitMs, why);
+int Connection::connect(bool writable, int waitMs, std::string& why, const Table* asking) {
+    if (writable) return connectAs(path_, true, false, waitMs, why, asking);
     return sqlite::readWhereItCan(
-        path_, [&](const std::string& file, bool immutable) { return connectAs(file, false, immutable, waitMs, why); },
+        path_,
+        [&](const std::string& file, bool immutable) { return connectAs(file, false, immutable, waitMs, why, asking); },
         [this] { disconnect(); });
 }
 
-int Connection::connectAs(const std::string& file, bool writable, bool immutable, int waitMs, std::string& why) {
+// A table on the connection, or off it again with whatever it began taken back.
+int Connection::attach(Entry& e, sqlite3* db, bool writable, std::string& why) {
+    int rc = e.table->attach(db, writable, why);
+    e.on = rc == SQLITE_OK;
+    e.writes = e.on && writable;
+    if (!e.on) {
+        std::string ignored;
+        if (!sqlite3_get_autocommit(db)) sqlite::exec(db, "ROLLBACK", ignored);
+        e.table->detach();
+    }
+    return rc;
+}
+
+int Connection::connectAs(const std::string& file, bool writable, bool immutable, int waitMs, std::string& why,
+                          const Table* asking) {
     disconnect();
     sqlite3* db = nullptr;
     int rc = sqlite::open(file, writable, immutable, waitMs, db, why);
@@ -34,24 +74,44 @@ int Connection::connectAs(const std::string& file, bool writable, bool immutable
         return sqlite::kUnwritable;
     }
     writable = writable && sqlite3_db_readonly(db, "main") == 0;
-    rc = attach_(db, writable, why);
-    if (rc != SQLITE_OK) {
-        std::string ignored;
-        if (!sqlite3_get_autocommit(db)) sqlite::exec(db, "ROLLBACK", ignored);
-        detach_();
-        sqlite3_close(db);
-        return rc;
+    int asked = SQLITE_OK;
+    for (Entry& e : tables_) {
+        std::string tableWhy;
+        const int code = attach(e, db, writable, tableWhy);
+        const bool answers = asking ? e.table == asking : &e == &tables_.front();
+        if (answers) {
+            asked = code;
+            if (code != SQLITE_OK) why = tableWhy;
+        }
+        if (code != SQLITE_OK && &e == &tables_.front()) {
+            for (Entry& other : tables_)
+                if (other.on) other.table->detach(), other.on = other.writes = false;
+            sqlite3_close(db);
+            if (!answers) why = tableWhy;
+            return code;
+        }
     }
     db_ = db;
     writable_ = writable;
-    return SQLITE_OK;
+    return asked;
 }
 
 void Connection::disconnect() {
-    detach_();
+    for (Entry& e : tables_)
+        if (e.on) e.table->detach(), e.on = e.writes = false;
     sqlite3_close(db_);
     db_ = nullptr;
     writable_ = false;
+}
+
+int Connection::join(Table& table, bool writable, std::string& why) {
+    Entry* e = entryOf(table);
+    if (!e || !db_) {
+        why = "not connected";
+        return kNotConnected;
+    }
+    if (e->on) table.detach();
+    return attach(*e, db_, writable && writable_, why);
 }
 
 bool Connection::reconnect() {
@@ -63,20 +123,31 @@ bool Connection::reconnect() {
     return false;
 }
 
-bool Connection::write(const std::function<bool(sqlite3*, std::string&)>& body,
+bool Connection::persistent(const Table& table) const {
+    const Entry* e = entryOf(table);
+    return db_ != nullptr && writable_ && e && e->writes;
+}
+
+bool Connection::write(Table& table, bool& failing, const std::function<bool(sqlite3*, std::string&)>& body,
                        const std::function<void(const std::string&)>& failed) {
-    if (!persistent() && !reconnect()) return false;
-    sqlite3_busy_timeout(db_, failing_ ? kFailingWriteWaitMs : kWriteWaitMs);
+    if (!persistent(table)) {
+        std::string why;
+        // On a connection that writes, the table alone joins again; else the file is tried anew.
+        if (writable() && mayWrite_) join(table, true, why);
+        else reconnect();
+    }
+    if (!persistent(table)) return false;
+    sqlite3_busy_timeout(db_, failing ? kFailingWriteWaitMs : kWriteWaitMs);
     std::string why;
     bool ok = sqlite::exec(db_, "BEGIN IMMEDIATE", why) && body(db_, why) && sqlite::exec(db_, "COMMIT", why);
     if (!ok) {
         std::string ignored;
         if (!sqlite3_get_autocommit(db_)) sqlite::exec(db_, "ROLLBACK", ignored);
-        if (!failing_ && failed) failed(why);
-        failing_ = true;
+        if (!failing && failed) failed(why);
+        failing = true;
         return false;
     }
-    failing_ = false;
+    failing = false;
     return true;
 }
 

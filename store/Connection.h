@@ -1,12 +1,13 @@
 #pragma once
-// A table owner's hold on the store's file, as the settings and the progress each keep one: the
-// SQLite connection, whether this process may write the folder (its lock), the way a file is
-// read where it cannot be read in place, and a write that failed tried again with the next.
-// What the tables are is the owner's: it says what to do on each fresh connection.
+// The store's file as its tables share it: one SQLite connection, whether this process may
+// write the folder (its lock), the way a file is read where it cannot be read in place, and a
+// write that failed tried again with the next. The settings and the progress are two tables on
+// it; what each table is, is its own: it says what to do on each fresh connection.
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct sqlite3;
 
@@ -20,16 +21,25 @@ public:
     // one after a write that failed.
     static constexpr int kOpenWaitMs = 250, kWriteWaitMs = 40, kFailingWriteWaitMs = 10;
 
-    // On each fresh connection, to the file or to a copy read in its place: the owner checks,
-    // makes and reads its tables and prepares its statements. Another code than SQLITE_OK
-    // closes the connection again; detach lets the owner's statements go before it closes.
-    using Attach = std::function<int(sqlite3* db, bool writable, std::string& why)>;
-    using Detach = std::function<void()>;
+    // A table on the connection. On each fresh connection, to the file or to a copy read in its
+    // place, it checks, makes and reads its rows and prepares its statements; another code than
+    // SQLITE_OK leaves it off the connection. detach lets its statements go.
+    class Table {
+    public:
+        virtual ~Table() = default;
+        virtual int attach(sqlite3* db, bool writable, std::string& why) = 0;
+        virtual void detach() = 0;
+    };
 
-    Connection(Attach attach, Detach detach) : attach_(std::move(attach)), detach_(std::move(detach)) {}
+    Connection() = default;
     ~Connection() { disconnect(); }
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
+
+    // The tables, in the order they attach. The first answers for the file: a connection it
+    // cannot attach to is closed again; a later one that cannot attach stays off until it can.
+    void add(Table& table);
+    void remove(Table& table);  // detached first; the connection stays for the others
 
     // The file; empty when nothing goes to disk.
     void setFile(const std::string& path) { path_ = path; }
@@ -43,35 +53,46 @@ public:
     void setMayWrite(bool may) { mayWrite_ = may; }
     bool mayWrite() const { return mayWrite_; }
 
-    // Writable: the file itself. Otherwise read where it can be: in place, from a private copy,
-    // or as a file nobody changes (store/Sqlite.h). The code of the last way tried.
-    int connect(bool writable, int waitMs, std::string& why);
+    // Every table on a fresh connection. Writable: the file itself. Otherwise read where it can
+    // be: in place, from a private copy, or as a file nobody changes (store/Sqlite.h). The code,
+    // and why, of `asking` (the first table when none), on the last way tried.
+    int connect(bool writable, int waitMs, std::string& why, const Table* asking = nullptr);
     void disconnect();
+    // One table onto the connection as it stands, for writing if it writes and the table asks
+    // to; a code of its own when there is no connection to join.
+    int join(Table& table, bool writable, std::string& why);
     // A file that could not be written: one more try, without waiting long, by the process that
     // holds the folder alone; the journals' modes mended first.
     bool reconnect();
 
-    // Writes now: connected to the file itself, for writing.
-    bool persistent() const { return db_ != nullptr && writable_; }
-    sqlite3* db() const { return db_; }
+    // The table writes now: on the file itself, for writing.
+    bool persistent(const Table& table) const;
+    bool connected() const { return db_ != nullptr; }
+    bool writable() const { return db_ != nullptr && writable_; }
 
-    // `body`, in one transaction on the file: what it writes is this change and every one that
-    // failed before. On failure the transaction is taken back, and `failed` is told why the first
-    // time in a row, for the owner to say.
-    bool write(const std::function<bool(sqlite3* db, std::string& why)>& body,
+    // `body`, in one transaction on the file for `table`: what it writes is this change and
+    // every one that failed before. On failure the transaction is taken back, and `failed` is
+    // told why the first time in a row (`failing` keeps the row), for the table to say.
+    bool write(Table& table, bool& failing, const std::function<bool(sqlite3* db, std::string& why)>& body,
                const std::function<void(const std::string& why)>& failed);
 
 private:
-    int connectAs(const std::string& file, bool writable, bool immutable, int waitMs, std::string& why);
+    struct Entry {
+        Table* table;
+        bool on = false;      // attached to the connection
+        bool writes = false;  // and prepared for writing
+    };
+    int connectAs(const std::string& file, bool writable, bool immutable, int waitMs, std::string& why, const Table* asking);
+    int attach(Entry& e, sqlite3* db, bool writable, std::string& why);
+    Entry* entryOf(const Table& table);
+    const Entry* entryOf(const Table& table) const;
 
-    Attach attach_;
-    Detach detach_;
+    std::vector<Entry> tables_;
     std::string path_;
     bool mayWrite_ = true;
     std::shared_ptr<FolderLock> lock_;
     sqlite3* db_ = nullptr;
     bool writable_ = false;
-    bool failing_ = false;
 };
 
 }  // namespace esma

@@ -23,20 +23,20 @@ constexpr int kOpenWaitMs = Connection::kOpenWaitMs;
 // A code of our own for rows that are not what this app writes.
 constexpr int kImplausible = -2;
 
-struct Table {
+struct Schema {
     const char* name;
     const char* create;
     std::vector<std::string> columns;
 };
 
-const Table kNames{"progress",
+const Schema kNames{"progress",
                    "CREATE TABLE progress (name TEXT PRIMARY KEY NOT NULL, known INTEGER NOT NULL,"
                    " missed INTEGER NOT NULL, recent TEXT NOT NULL, first_answer INTEGER NOT NULL,"
                    " last_answer INTEGER NOT NULL, repetitions INTEGER NOT NULL, interval_days INTEGER NOT NULL,"
                    " ease INTEGER NOT NULL, due INTEGER NOT NULL) WITHOUT ROWID",
                    {"name", "known", "missed", "recent", "first_answer", "last_answer", "repetitions",
                     "interval_days", "ease", "due"}};
-const Table kDays{"progress_days", "CREATE TABLE progress_days (day INTEGER PRIMARY KEY NOT NULL, answers INTEGER NOT NULL)",
+const Schema kDays{"progress_days", "CREATE TABLE progress_days (day INTEGER PRIMARY KEY NOT NULL, answers INTEGER NOT NULL)",
                   {"day", "answers"}};
 
 const char* const kPutName =
@@ -224,7 +224,7 @@ bool putRows(sqlite3* db, sqlite3_stmt* putName, sqlite3_stmt* putDay, const Pro
 // or of other columns says nothing here; the launch sees to it.
 std::map<std::string, std::string> refusingWrites(sqlite3* db) {
     std::map<std::string, std::string> refusing;
-    for (const Table* t : {&kNames, &kDays}) {
+    for (const Schema* t : {&kNames, &kDays}) {
         const std::string insert = std::string("INSERT OR REPLACE INTO ") + t->name +
                                    (t == &kNames ? " VALUES ('1-Allah', 1, 0, 'k', 0, 0, 1, 1, 250, 0)" : " VALUES (0, 1)");
         std::string why;
@@ -262,7 +262,7 @@ bool taken(sqlite3* db, const std::string& name) {
 }
 
 // Gives the table a name no table has had, in the same file. Returns that name, or empty.
-std::string setAside(sqlite3* db, const Table& t, std::string& why) {
+std::string setAside(sqlite3* db, const Schema& t, std::string& why) {
     std::string base = std::string(t.name) + kAsideInfix + sqlite::stamp();
     std::replace(base.begin(), base.end(), '-', '_');
     for (int n = 0; n < 1000; ++n) {
@@ -280,7 +280,7 @@ std::string setAside(sqlite3* db, const Table& t, std::string& why) {
 }  // namespace
 
 bool ProgressTable::ownsTable(const std::string& name) {
-    for (const Table* t : {&kNames, &kDays})
+    for (const Schema* t : {&kNames, &kDays})
         if (name == t->name || startsWith(name, std::string(t->name) + kAsideInfix)) return true;
     return false;
 }
@@ -290,7 +290,7 @@ bool ProgressTable::salvage(const std::string& file, Progress& out) {
     std::string why;
     if (sqlite::open(file, false, false, kOpenWaitMs, db, why) != SQLITE_OK) return false;
     bool whole = true;
-    for (const Table* t : {&kNames, &kDays}) {
+    for (const Schema* t : {&kNames, &kDays}) {
         std::vector<std::string> columns;
         if (columnsOf(db, t->name, columns, why) != SQLITE_OK) whole = false;
         if (columns.empty()) continue;
@@ -307,42 +307,52 @@ bool ProgressTable::salvage(const std::string& file, Progress& out) {
 }
 
 bool ProgressTable::writeTables(sqlite3* db, const Progress& progress, std::string& why) {
-    for (const Table* t : {&kNames, &kDays})
+    for (const Schema* t : {&kNames, &kDays})
         if (!sqlite::exec(db, t->create, why)) return false;
     return putAll(db, progress, why);
 }
 
-ProgressTable::ProgressTable()
-    : connection_([this](sqlite3* db, bool writable, std::string& why) { return attach(db, writable, why); },
-                  [this] { detach(); }) {}
+ProgressTable::ProgressTable(std::shared_ptr<Connection> connection) : connection_(std::move(connection)) {
+    connection_->add(*this);
+}
 
 std::unique_ptr<ProgressTable> ProgressTable::inMemory() {
-    auto table = std::unique_ptr<ProgressTable>(new ProgressTable());
+    auto table = std::unique_ptr<ProgressTable>(new ProgressTable(std::make_shared<Connection>()));
     table->keepsNothingByDesign_ = true;
     return table;
 }
 
 std::unique_ptr<ProgressTable> ProgressTable::open(const std::string& file, std::ostream& messages, bool mayWrite) {
-    auto table = std::unique_ptr<ProgressTable>(new ProgressTable());
+    auto connection = std::make_shared<Connection>();
+    connection->setFile(file);
+    return on(std::move(connection), messages, mayWrite);
+}
+
+std::unique_ptr<ProgressTable> ProgressTable::on(std::shared_ptr<Connection> connection, std::ostream& messages,
+                                                 bool mayWrite) {
+    auto table = std::unique_ptr<ProgressTable>(new ProgressTable(std::move(connection)));
     table->messages_ = &messages;
-    table->connection_.setFile(file);
-    table->connection_.setMayWrite(mayWrite);
-    if (!file.empty()) table->start();
+    if (!table->connection_->file().empty()) table->start(mayWrite);
     return table;
 }
 
-void ProgressTable::start() {
+// On the connection as it stands when it writes; else on a fresh one, which the settings join.
+void ProgressTable::start(bool mayWrite) {
     std::string why;
-    if (!connection_.mayWrite() || !connection_.holdFolder()) {
-        connection_.connect(false, kOpenWaitMs, why);  // said by the settings, whose file it is
-        return;
-    }
-    int rc = connection_.connect(true, kOpenWaitMs, why);
+    if (!mayWrite || !connection_->mayWrite() || !connection_->holdFolder()) return readWhatCanBeRead();
+    int rc = connection_->writable() ? connection_->join(*this, true, why)
+                                     : connection_->connect(true, kOpenWaitMs, why, this);
     if ((rc == SQLITE_OK && persistent()) || damaged()) return;  // a damaged file is said as it is set aside
     std::string reason = rc == SQLITE_OK ? "it is read-only" : why;
-    if (rc != SQLITE_OK) connection_.connect(false, kOpenWaitMs, why);  // read what can be read
-    *messages_ << "esma: the progress in " << connection_.file() << " cannot be saved now (" << reason
+    if (rc != SQLITE_OK) readWhatCanBeRead();
+    *messages_ << "esma: the progress in " << connection_->file() << " cannot be saved now (" << reason
                << "); answers are kept in memory until they can be.\n";
+}
+
+// Read, and said by the settings, whose file it is.
+void ProgressTable::readWhatCanBeRead() {
+    std::string why;
+    if (connection_->join(*this, false, why) != SQLITE_OK) connection_->connect(false, kOpenWaitMs, why, this);
 }
 
 // The progress's tables on a fresh connection: checked, made or set aside, and read.
@@ -374,7 +384,7 @@ int ProgressTable::prepareTables(sqlite3* db, bool writable, const std::map<std:
                                  Progress& disk, std::string& why) {
     std::vector<std::string> asides;
     std::string unreadableWhy;
-    for (const Table* t : {&kNames, &kDays}) {
+    for (const Schema* t : {&kNames, &kDays}) {
         std::vector<std::string> columns;
         int rc = columnsOf(db, t->name, columns, why);
         if (rc != SQLITE_OK) return damagedAt(rc, t->name, why);
@@ -406,12 +416,12 @@ int ProgressTable::prepareTables(sqlite3* db, bool writable, const std::map<std:
     readWhole_ = unreadableWhy.empty();
     const bool kept = !(disk == Progress{});
     if (!asides.empty()) {
-        *messages_ << "esma: the progress in " << connection_.file() << " could not be read whole (" << unreadableWhy
+        *messages_ << "esma: the progress in " << connection_->file() << " could not be read whole (" << unreadableWhy
                    << "); it is kept in that file as " << asides.front() << (asides.size() > 1 ? " and " + asides[1] : "")
                    << (kept ? ", and what could be read of it goes on.\n" : ", and the app starts with empty progress.\n");
         saidUnreadable_ = true;
     } else if (!unreadableWhy.empty() && !saidUnreadable_) {
-        *messages_ << "esma: the progress in " << connection_.file() << " could not be read whole (" << unreadableWhy
+        *messages_ << "esma: the progress in " << connection_->file() << " could not be read whole (" << unreadableWhy
                    << "); this run goes on with what could be read, and keeps the old one aside once the file can be"
                       " written.\n";
         saidUnreadable_ = true;
@@ -438,8 +448,8 @@ void ProgressTable::detach() {
 }
 
 ProgressTable::~ProgressTable() {
-    if (!saved() && !connection_.file().empty()) flush();
-    connection_.disconnect();
+    if (!saved() && !connection_->file().empty()) flush();
+    connection_->remove(*this);
 }
 
 bool ProgressTable::keeps(const std::string& name) const { return names::indexOf(names::board(), name) >= 0; }
@@ -447,14 +457,14 @@ bool ProgressTable::keeps(const std::string& name) const { return names::indexOf
 bool ProgressTable::record(const std::string& name, progress::Grade grade, std::int64_t now) {
     if (!keeps(name)) return false;
     progress::answer(progress_, name, grade, now);
-    if (connection_.file().empty()) return keepsNothingByDesign_;
+    if (connection_->file().empty()) return keepsNothingByDesign_;
     pendingAnswers_.push_back({name, grade, now});
     return flush();
 }
 
 bool ProgressTable::put(const Progress& part) {
     progress::overwrite(progress_, part);
-    if (connection_.file().empty()) return keepsNothingByDesign_;
+    if (connection_->file().empty()) return keepsNothingByDesign_;
     progress::overwrite(pendingPut_, part);
     return flush();
 }
@@ -475,7 +485,7 @@ bool ProgressTable::flush() {
             *messages_ << "esma: an answer could not be saved (" << why
                        << "); it is kept in memory and saved with the next one that can be.\n";
     };
-    if (!connection_.write(rows, say)) return false;
+    if (!connection_->write(*this, failing_, rows, say)) return false;
     pendingAnswers_.clear();
     pendingPut_ = {};
     return true;

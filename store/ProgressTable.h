@@ -1,6 +1,7 @@
 #pragma once
-// The progress on SQLite, in the settings' file, in tables of its own: one row a Name
-// answered (`progress`) and one a day with answers (`progress_days`). Reads come from a copy
+// The progress on SQLite, in the settings' file and on their connection to it (store/Connection.h),
+// in tables of its own: one row a Name answered (`progress`) and one a day with answers
+// (`progress_days`). Reads come from a copy
 // in memory; every answer goes through to the file before record() returns (WAL, full sync).
 //
 // A table that cannot be read as ours (other columns, values we never write) is set aside in
@@ -26,12 +27,15 @@ struct sqlite3_stmt;
 
 namespace esma {
 
-class ProgressTable : public ProgressStore {
+class ProgressTable : public ProgressStore, private Connection::Table {
 public:
     // The progress in the store's file (Store::file()); with no file, nothing is kept this
     // run. What is not as it should be is said once on `messages`. Without `mayWrite` it is
     // only read (a backup, or a second copy of the app): nothing in the file changes.
     static std::unique_ptr<ProgressTable> open(const std::string& file, std::ostream& messages, bool mayWrite = true);
+    // The progress as a table on the settings' connection to their file (Store::connection()).
+    static std::unique_ptr<ProgressTable> on(std::shared_ptr<Connection> connection, std::ostream& messages,
+                                             bool mayWrite = true);
     // A progress that keeps nothing by design: every answer is as kept as it will be.
     static std::unique_ptr<ProgressTable> inMemory();
     ~ProgressTable() override;
@@ -43,7 +47,7 @@ public:
     bool put(const progress::Progress& part);
 
     // Answers reach the disk now.
-    bool persistent() const { return connection_.persistent(); }
+    bool persistent() const { return connection_->persistent(*this); }
     // Every answer so far is on disk.
     bool saved() const { return pendingAnswers_.empty() && pendingPut_ == progress::Progress{}; }
     // The file's pages are damaged where the progress lies: a table there cannot be set aside
@@ -71,11 +75,12 @@ private:
         progress::Grade grade;
         std::int64_t now;
     };
-    ProgressTable();
+    explicit ProgressTable(std::shared_ptr<Connection> connection);
 
-    void start();
-    int attach(sqlite3* db, bool writable, std::string& why);
-    void detach();
+    void start(bool mayWrite);
+    void readWhatCanBeRead();
+    int attach(sqlite3* db, bool writable, std::string& why) override;
+    void detach() override;
     // `refusing`: the tables, by name, that refuse what the app writes, each with why.
     int prepareTables(sqlite3* db, bool writable, const std::map<std::string, std::string>& refusing,
                       progress::Progress& disk, std::string& why);
@@ -88,9 +93,10 @@ private:
     progress::Progress pendingPut_;       // put this run, not yet on disk
     bool keepsNothingByDesign_ = false;
     bool readWhole_ = false;
-    Connection connection_;
+    std::shared_ptr<Connection> connection_;
     sqlite3_stmt* putName_ = nullptr;
     sqlite3_stmt* putDay_ = nullptr;
+    bool failing_ = false;  // the last answer could not be saved
     bool saidUnreadable_ = false;
     std::string damage_;
     std::ostream* messages_ = nullptr;

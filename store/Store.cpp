@@ -189,9 +189,7 @@ std::string Store::defaultDirectory() {
     return ".esma";
 }
 
-Store::Store()
-    : connection_([this](sqlite3* db, bool writable, std::string& why) { return attach(db, writable, why); },
-                  [this] { detach(); }) {}
+Store::Store() : connection_(std::make_shared<Connection>()) { connection_->add(*this); }
 
 std::unique_ptr<Store> Store::inMemory() {
     auto store = std::unique_ptr<Store>(new Store());
@@ -208,7 +206,7 @@ std::unique_ptr<Store> Store::unkept(const std::string& where, const std::string
 
 void Store::keepNothing(const std::string& where, const std::string& why) {
     condition_ = Condition::MemoryOnly;
-    connection_.setFile("");
+    connection_->setFile("");
     *messages_ << "esma: cannot keep settings in " << where << " (" << why << "); this run keeps them in memory only.\n";
 }
 
@@ -223,7 +221,7 @@ std::unique_ptr<Store> Store::read(const std::string& dir, std::ostream& message
     auto store = std::unique_ptr<Store>(new Store());
     store->messages_ = &messages;
     store->readOnly_ = true;
-    store->connection_.setMayWrite(false);
+    store->connection_->setMayWrite(false);
     store->startReading(dir);
     return store;
 }
@@ -236,7 +234,7 @@ std::unique_ptr<Store> Store::heldElsewhere(const std::string& dir, const std::s
 
 void Store::sayElsewhere(const std::string& dir, const std::string& where) {
     condition_ = Condition::Elsewhere;
-    connection_.setMayWrite(false);
+    connection_->setMayWrite(false);
     *messages_ << "esma: Esma is open " << where << " on " << dir << "; this one shows the settings and keeps no change.\n";
 }
 
@@ -248,10 +246,10 @@ void Store::startReading(const std::string& dir) {
     } else if (!plainFiles(path, why)) {
         unread_ = why;
     } else {
-        connection_.setFile(path);
-        if (connection_.connect(false, kOpenWaitMs, why) != SQLITE_OK) unread_ = why;
+        connection_->setFile(path);
+        if (connection_->connect(false, kOpenWaitMs, why) != SQLITE_OK) unread_ = why;
         else if (!hadTable_) unread_ = "it holds no settings";
-        connection_.disconnect();
+        connection_->disconnect();
     }
     if (!unread_.empty()) condition_ = Condition::NotNow;
 }
@@ -265,21 +263,21 @@ void Store::start(const std::string& dir) {
     auto memoryOnly = [&](const std::string& where, const std::string& reason) { keepNothing(where, reason); };
     if (!plainFiles(path, why)) return memoryOnly(path, why);
     if (!dirWritable && !exists(path)) return memoryOnly(dir, dirWhy);
-    connection_.setFile(path);
-    if (!connection_.holdFolder()) {
-        connection_.connect(false, kOpenWaitMs, why);
+    connection_->setFile(path);
+    if (!connection_->holdFolder()) {
+        connection_->connect(false, kOpenWaitMs, why);
         return sayElsewhere(dir, "in another window");
     }
-    if (connection_.holdsFolder()) rescue::finish(path);
+    if (connection_->holdsFolder()) rescue::finish(path);
     if (dirWritable) createPrivate(path);
     sqlite::mendModes(path);
 
-    int rc = connection_.connect(dirWritable, kOpenWaitMs, why);
+    int rc = connection_->connect(dirWritable, kOpenWaitMs, why);
     if (rc == SQLITE_OK && persistent()) return;
     if (rc == SQLITE_OK || !notOurs(rc)) {
         // Not now: read what can be read, leave the file as it is, try again at each write.
         std::string reason = !dirWritable ? dirWhy : rc == SQLITE_OK ? "it is read-only" : why;
-        if (rc != SQLITE_OK) connection_.connect(false, kOpenWaitMs, why);
+        if (rc != SQLITE_OK) connection_->connect(false, kOpenWaitMs, why);
         condition_ = Condition::NotNow;
         say << "esma: the settings file " << path << " cannot be written now (" << reason
             << "); it is left as it is, and changes are kept in memory until they can be saved.\n";
@@ -307,14 +305,14 @@ void Store::start(const std::string& dir) {
 // A fresh file in the place of this one, holding these settings and this progress; connected
 // again once it is there.
 bool Store::rescue(const Rows& settings, const progress::Progress& progress, std::string& aside, std::string& why) {
-    connection_.disconnect();
+    connection_->disconnect();
     auto fill = [&](sqlite3* db, std::string& fillWhy) {
         return writeTable(db, settings, fillWhy) && ProgressTable::writeTables(db, progress, fillWhy);
     };
     const bool replaced = rescue::replace(file(), fill, aside, why);
     if (replaced) values_ = settings;
     std::string ignored;  // why says what the rescue met, not what the reconnection does
-    if (connection_.connect(true, kOpenWaitMs, ignored) != SQLITE_OK || !persistent()) connection_.disconnect();
+    if (connection_->connect(true, kOpenWaitMs, ignored) != SQLITE_OK || !persistent()) connection_->disconnect();
     return replaced;
 }
 
@@ -385,7 +383,7 @@ void Store::detach() {
 // A change that could not be saved gets one more try as the app closes.
 Store::~Store() {
     if (!pending_.empty() && !file().empty()) flush();
-    connection_.disconnect();
+    connection_->remove(*this);
 }
 
 std::int64_t Store::getInt(const std::string& key) const {
@@ -447,7 +445,7 @@ bool Store::flush() {
             *messages_ << "esma: a setting could not be saved (" << why
                        << "); it is kept in memory and saved with the next change that can be.\n";
     };
-    if (!connection_.write(rows, say)) return false;
+    if (!connection_->write(*this, failing_, rows, say)) return false;
     pending_.clear();
     return true;
 }

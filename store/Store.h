@@ -28,7 +28,7 @@ struct sqlite3_stmt;
 
 namespace esma {
 
-class Store : public SettingsStore {
+class Store : public SettingsStore, private Connection::Table {
 public:
     // What the open found, for the app to tell the user.
     enum class Condition {
@@ -76,7 +76,7 @@ public:
     bool moveAsideKeeping(const std::string& why, const std::string& andThen, const progress::Progress& progress);
 
     // Writes reach the disk now.
-    bool persistent() const { return connection_.persistent(); }
+    bool persistent() const { return connection_->persistent(*this); }
     // This process may write the file, now or once what keeps it from it passes: not a
     // reader, and not a second copy of the app.
     bool mayWrite() const { return !readOnly_ && condition_ != Condition::Elsewhere; }
@@ -86,7 +86,9 @@ public:
     // Why the file could not be read whole (no file, damaged, not ours, locked); empty when it was.
     const std::string& unread() const { return unread_; }
     // The file the store keeps, which the progress shares; empty when nothing goes to disk.
-    const std::string& file() const { return connection_.file(); }
+    const std::string& file() const { return connection_->file(); }
+    // The file's connection, which the progress shares.
+    const std::shared_ptr<Connection>& connection() const { return connection_; }
     static std::string defaultDirectory();  // $XDG_DATA_HOME/esma, else ~/.local/share/esma
 
     // Our table and these rows in a fresh file, inside the transaction the caller holds.
@@ -100,8 +102,8 @@ private:
     void keepNothing(const std::string& where, const std::string& why);
     void sayElsewhere(const std::string& dir, const std::string& where);
     bool rescue(const Rows& settings, const progress::Progress& progress, std::string& aside, std::string& why);
-    int attach(sqlite3* db, bool writable, std::string& why);
-    void detach();
+    int attach(sqlite3* db, bool writable, std::string& why) override;
+    void detach() override;
     bool flush();
     bool write(const std::string& key, const Value& value);
     void adopt(const Rows& rows);
@@ -111,8 +113,9 @@ private:
     bool keepsNothingByDesign_ = false;
     bool readOnly_ = false;  // a reader: never writes
     int batch_ = 0;          // begin()s not yet committed
-    Connection connection_;
+    std::shared_ptr<Connection> connection_;
     sqlite3_stmt* upsert_ = nullptr;
+    bool failing_ = false;  // the last write could not be saved
     bool hadTable_ = false;  // the file read last held our table
     std::string damagedBeside_;  // what the last open found damaged beside the settings
     std::string unread_;

@@ -18,7 +18,7 @@ StoreFile startAfresh(std::unique_ptr<Store> settings, std::unique_ptr<ProgressT
                  << "); it is left as it is, and this run keeps answers in memory only.\n";
         return {std::move(settings), ProgressTable::open("", messages)};
     }
-    progress = ProgressTable::open(settings->file(), messages);
+    progress = ProgressTable::on(settings->connection(), messages);
     return {std::move(settings), std::move(progress)};
 }
 
@@ -27,14 +27,14 @@ StoreFile startAfresh(std::unique_ptr<Store> settings, std::unique_ptr<ProgressT
 StoreFile openStoreFile(std::unique_ptr<Store> settings, std::ostream& messages) {
     // A reader, or a second copy of the app, changes nothing: it reads what it can.
     if (!settings->mayWrite()) {
-        auto progress = ProgressTable::open(settings->file(), messages, false);
+        auto progress = ProgressTable::on(settings->connection(), messages, false);
         return {std::move(settings), std::move(progress)};
     }
     if (!settings->damagedBeside().empty()) {
         const std::string why = settings->damagedBeside();
         return startAfresh(std::move(settings), nullptr, why, messages);
     }
-    auto progress = ProgressTable::open(settings->file(), messages);
+    auto progress = ProgressTable::on(settings->connection(), messages);
     if (progress->damaged()) {
         const std::string why = progress->damage();
         return startAfresh(std::move(settings), std::move(progress), why, messages);
