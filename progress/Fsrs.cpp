@@ -64,6 +64,69 @@ int interval(const Parameters& p, double stability) {
     return int(std::clamp(std::round(days), 1.0, double(p.longestInterval)));
 }
 
+namespace {
+
+// Whole minutes, as a step waits.
+int minutes(double m) { return int(std::lround(m)); }
+
+// A hard answer waits halfway between the first two steps, or half again the only one.
+int hardWait(const std::vector<int>& steps) {
+    return steps.size() == 1 ? minutes(steps[0] * 1.5) : minutes((steps[0] + steps[1]) / 2.0);
+}
+
+// The intervals of the three grades that recall a Name by the day, in their order.
+int orderedInterval(const Parameters& p, const std::optional<Memory>& before, double days, Grade grade) {
+    int hard = interval(p, next(p, before, days, kHard).stability);
+    int good = interval(p, next(p, before, days, kGood).stability);
+    int easy = interval(p, next(p, before, days, kEasy).stability);
+    hard = std::min(hard, good);
+    good = std::max(good, hard + 1);
+    easy = std::max(easy, good + 1);
+    return grade == kHard ? hard : grade == kGood ? good : easy;
+}
+
+// Through the steps: where a grade takes a learning (or relearning) Name.
+Outcome stepped(const Parameters& p, Card card, const std::vector<int>& steps, Grade grade, Phase learning) {
+    auto byTheDay = [&](Card c) {
+        c.phase = Phase::Review;
+        c.step = 0;
+        return Outcome{c, 0, interval(p, c.memory->stability)};
+    };
+    if (steps.empty() || grade == kEasy) return byTheDay(card);
+    card.phase = learning;
+    if (grade == kAgain) {
+        card.step = 0;
+        return {card, steps[0], 0};
+    }
+    if (grade == kHard) return {card, hardWait(steps), 0};
+    if (card.step + 1 >= int(steps.size())) return byTheDay(card);
+    ++card.step;
+    return {card, steps[size_t(card.step)], 0};
+}
+
+}  // namespace
+
+Outcome review(const Parameters& p, const Card& card, double days, Grade grade) {
+    const std::optional<Memory> before = card.memory;
+    Card after = card;
+    after.memory = next(p, before, days, grade);
+    switch (card.phase) {
+        case Phase::New:
+            after.step = 0;
+            return stepped(p, after, p.learningSteps, grade, Phase::Learning);
+        case Phase::Learning: return stepped(p, after, p.learningSteps, grade, Phase::Learning);
+        case Phase::Relearning: return stepped(p, after, p.relearningSteps, grade, Phase::Relearning);
+        case Phase::Review: break;
+    }
+    if (grade == kAgain) {
+        after.step = 0;
+        if (p.relearningSteps.empty()) return {after, 0, interval(p, after.memory->stability)};
+        after.phase = Phase::Relearning;
+        return {after, p.relearningSteps[0], 0};
+    }
+    return {after, 0, orderedInterval(p, before, days, grade)};
+}
+
 bool plausible(const Memory& m) {
     return std::isfinite(m.stability) && std::isfinite(m.difficulty) && m.stability >= kLeastStability &&
            m.stability <= kMostStability && m.difficulty >= kLeastDifficulty && m.difficulty <= kMostDifficulty;

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace esma::progress::fsrs {
 
@@ -39,6 +40,8 @@ struct Parameters {
     std::array<double, 21> w = kDefaultWeights;
     double retention = kDefaultRetention;  // the desired probability of recall when a Name comes back
     int longestInterval = kLongestInterval;
+    std::vector<int> learningSteps = {1, 10};  // minutes: a new Name's waits before it is asked by the day
+    std::vector<int> relearningSteps = {10};   // and a forgotten one's
 };
 
 // The probability of recall `days` after the last review.
@@ -53,5 +56,29 @@ int interval(const Parameters& p, double stability);
 
 // Whether a memory read back from the store or a backup is one these functions could make.
 bool plausible(const Memory& m);
+
+// The scheduler of one Name's reviews. A new Name, and one forgotten, goes through its steps
+// (minutes apart, the same day) before it is asked by the day again:
+//   again: back to the first step;  hard: the step again, halfway between the first two steps
+//   (half again the only one);  good: the next step, or by the day after the last;  easy: by the
+//   day at once. A Name asked by the day that is forgotten relearns; else it waits its interval,
+//   hard's no longer than good's and easy's longer than both.
+enum class Phase { New, Learning, Review, Relearning };
+
+struct Card {
+    Phase phase = Phase::New;
+    int step = 0;  // while learning or relearning: the step it is at
+    std::optional<Memory> memory;
+    bool operator==(const Card&) const = default;
+};
+
+struct Outcome {
+    Card card;
+    int minutes = 0;  // it comes back after these minutes (a step), or
+    int days = 0;     // after these days (by the day)
+};
+
+// The card after a grade given `days` learner's days after its last review (0: the same day).
+Outcome review(const Parameters& p, const Card& card, double days, Grade grade);
 
 }  // namespace esma::progress::fsrs

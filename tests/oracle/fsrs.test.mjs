@@ -1,11 +1,12 @@
-// The review's memory model (progress/Fsrs) against a peer's FSRS-6, ts-fsrs, as an oracle: the
-// same grade sequences and gaps give the same stability and difficulty (within the peer's
-// rounding to eight places) and the same interval in days. ESMA_FSRS_TABLE names the program
+// The review's memory model and scheduler (progress/Fsrs) against a peer's FSRS-6, ts-fsrs, as
+// an oracle: the same grade sequences and gaps give the same stability and difficulty (within the
+// peer's rounding to eight places), the same interval in days, and through the learning and
+// relearning steps the same phase and wait. ESMA_FSRS_TABLE names the program
 // that prints the app's side (tests/oracle/fsrs-table.cpp).
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { fsrs, default_w } from 'ts-fsrs';
+import { fsrs, default_w, createEmptyCard, State } from 'ts-fsrs';
 
 const table = process.env.ESMA_FSRS_TABLE;
 const peer = fsrs({ enable_fuzz: false });
@@ -80,4 +81,64 @@ test('every sequence gives the peer\'s stability, difficulty and interval', () =
     });
   });
   console.log(`${cases.length} sequences, ${intervals} steps; the largest difference ${largest.toExponential(2)}`);
+});
+
+// The scheduler: the gaps in minutes, as a learner leaves them; the peer counts the days between
+// two reviews by the calendar, and the app is given the same days.
+const minuteGaps = [1, 1, 6, 10, 10, 60, 600, 1440, 1440, 2880, 4320, 8 * 1440, 20 * 1440, 60 * 1440, 400 * 1440];
+function* sessions(count, seed = 11) {
+  let x = seed;
+  const next = () => (x = (x * 1103515245 + 12345) % 2147483648) / 2147483648;
+  for (let c = 0; c < count; ++c) {
+    const steps = [];
+    const n = 2 + Math.floor(next() * 16);
+    for (let i = 0; i < n; ++i) steps.push([i ? minuteGaps[Math.floor(next() * minuteGaps.length)] : 0, 1 + Math.floor(next() * 4)]);
+    yield steps;
+  }
+}
+const written_sessions = [
+  [[0, 1], [1, 1], [1, 2], [6, 3], [10, 3], [1440, 2], [2880, 1], [10, 3], [1440, 4]],
+  [[0, 2], [6, 2], [6, 3], [10, 2], [6, 3]],
+  [[0, 4], [8 * 1440, 1], [10, 2], [15, 2], [15, 3], [1440, 3]],
+  [[0, 4], [0, 2], [0, 3], [0, 4]],
+  [[0, 3], [2 * 1440, 3], [10, 3]],
+];
+const dayOf = (date) => Math.floor(date.getTime() / 86400000);
+
+function theirSession(gaps) {
+  let now = new Date(Date.UTC(2026, 0, 5, 9, 0));
+  let card = createEmptyCard(now), last = null;
+  return gaps.map(([minutes, grade]) => {
+    now = new Date(now.getTime() + minutes * 60000);
+    const days = last ? dayOf(now) - dayOf(last) : 0;
+    card = peer.next(card, now, grade).card;
+    last = now;
+    const wait = Math.round((card.due - now) / 60000);
+    const byDay = card.state === State.Review;
+    return { days, phase: card.state, step: byDay ? 0 : card.learning_steps, s: card.stability, d: card.difficulty,
+             minutes: byDay ? 0 : wait, waitDays: byDay ? wait / 1440 : 0 };
+  });
+}
+
+test('every session of reviews goes through the peer\'s steps and intervals', () => {
+  const all = [...written_sessions, ...sessions(300)];
+  const peerSide = all.map(theirSession);
+  const input = peerSide.map((steps, c) => 'card ' + steps.map((st, k) => `${st.days} ${all[c][k][1]}`).join(' ')).join('\n') + '\n';
+  const out = execFileSync(table, { input, encoding: 'utf8' }).trim().split('\n');
+  let count = 0;
+  peerSide.forEach((steps, c) => {
+    const v = out[c].split(' ').map(Number);
+    steps.forEach((st, k) => {
+      const [phase, step, s, d, minutes, days] = v.slice(6 * k, 6 * k + 6);
+      const where = `session ${c} (${JSON.stringify(all[c])}), step ${k}`;
+      assert.equal(phase, st.phase, `${where}: phase`);
+      assert.equal(step, st.step, `${where}: step`);
+      assert.ok(Math.abs(s - st.s) / Math.max(1, st.s) < 1e-6, `${where}: stability ${s}, the peer's ${st.s}`);
+      assert.ok(Math.abs(d - st.d) < 1e-6, `${where}: difficulty ${d}, the peer's ${st.d}`);
+      assert.equal(minutes, st.minutes, `${where}: minutes`);
+      assert.equal(days, st.waitDays, `${where}: days`);
+      ++count;
+    });
+  });
+  console.log(`${all.length} sessions, ${count} reviews`);
 });

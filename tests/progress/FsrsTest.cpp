@@ -67,5 +67,44 @@ TEST(Fsrs, RefusesAMemoryItCouldNotHaveMade) {
         EXPECT_EQ(fsrs::plausible(c.m), c.plausible) << c.m.stability << " " << c.m.difficulty;
 }
 
+// A learner's first day with a Name and the lapse after, as the scheduler takes them.
+TEST(Fsrs, ANameGoesThroughItsStepsBeforeItIsAskedByTheDay) {
+    using fsrs::Phase;
+    const Parameters p;
+    const struct {
+        double days;
+        fsrs::Grade grade;
+        Phase phase;
+        int minutes, waitDays;
+    } steps[] = {
+        {0, fsrs::kAgain, Phase::Learning, 1, 0},   {0, fsrs::kHard, Phase::Learning, 6, 0},
+        {0, fsrs::kGood, Phase::Learning, 10, 0},   {0, fsrs::kGood, Phase::Review, 0, 1},
+        {1, fsrs::kGood, Phase::Review, 0, 2},      {3, fsrs::kAgain, Phase::Relearning, 10, 0},
+        {0, fsrs::kHard, Phase::Relearning, 15, 0}, {0, fsrs::kGood, Phase::Review, 0, 1},
+    };
+    fsrs::Card card;
+    for (const auto& s : steps) {
+        const fsrs::Outcome o = fsrs::review(p, card, s.days, s.grade);
+        EXPECT_EQ(o.card.phase, s.phase) << "grade " << s.grade << " after " << s.days;
+        EXPECT_EQ(o.minutes, s.minutes);
+        EXPECT_EQ(o.days, s.waitDays);
+        card = o.card;
+    }
+    const fsrs::Outcome easy = fsrs::review(p, {}, 0, fsrs::kEasy);
+    EXPECT_EQ(easy.card.phase, Phase::Review) << "easy at first sight is asked by the day at once";
+    EXPECT_EQ(easy.days, 8);
+}
+
+TEST(Fsrs, HardNeverWaitsLongerThanGoodNorEasyLessThanBoth) {
+    const Parameters p;
+    fsrs::Card card = fsrs::review(p, {}, 0, fsrs::kEasy).card;
+    for (double days : {0.0, 1.0, 8.0, 40.0}) {
+        const int hard = fsrs::review(p, card, days, fsrs::kHard).days, good = fsrs::review(p, card, days, fsrs::kGood).days,
+                  easy = fsrs::review(p, card, days, fsrs::kEasy).days;
+        EXPECT_LT(hard, good) << days;
+        EXPECT_LT(good, easy) << days;
+    }
+}
+
 }  // namespace
 }  // namespace esma::progress
