@@ -51,7 +51,6 @@ void Tekrar::next() {
     current_ = queue_.empty() ? nullptr : names::entryFor(queue_.front());
     goster(host(), resim, current_);
     goster(host(), bos, !current_);
-    goster(host(), ipucu, current_);
     reveal(false);
     if (host().hasLabel(kalan)) host().setText(kalan, current_ ? doldur(kalanFormat_, {std::to_string(queue_.size())}) : "");
     if (current_) {
@@ -70,6 +69,7 @@ void Tekrar::reveal(bool shown) {
             host().setText(label, shown && current_ ? IsimYazisi::metin(*current_, alan, tongue_) : std::string());
     for (Object* b : {tekrarlaButonu, zorButonu, iyiButonu, kolayButonu}) goster(host(), b, shown && current_);
     goster(host(), gosterButonu, !shown && current_);
+    goster(host(), ipucu, !shown && current_);  // the prompt asks to recall before the answer, not after
 }
 
 // What a design may set and bind on it.

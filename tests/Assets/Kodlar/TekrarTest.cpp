@@ -42,15 +42,18 @@ TEST(Tekrar, RevealsGradesAndEndsWithWhenTheNextNameIsDue) {
     EXPECT_EQ(r.text("Kalan"), "5 left");
     EXPECT_EQ(r.text("Yazilis"), "") << "the spelling waits for Show";
     EXPECT_TRUE(r.shown("Goster"));
+    EXPECT_TRUE(r.shown("Ipucu")) << "asked to recall it first";
     EXPECT_FALSE(r.shown("Iyi"));
     r.tap("Goster");
     EXPECT_EQ(r.text("Yazilis"), "Allah");
     EXPECT_FALSE(r.text("Anlam").empty());
     EXPECT_TRUE(r.shown("Iyi"));
     EXPECT_FALSE(r.shown("Goster"));
+    EXPECT_FALSE(r.shown("Ipucu")) << "the prompt goes with the answer shown";
     r.tap("Iyi");
     EXPECT_EQ(r.picture(), "2-Er-Rahman_s");
     EXPECT_EQ(r.text("Yazilis"), "") << "the next Name starts hidden again";
+    EXPECT_TRUE(r.shown("Ipucu"));
 
     for (const char* grade : {"Kolay", "Iyi", "Iyi", "Zor"}) {
         r.tap("Goster");
@@ -65,6 +68,14 @@ TEST(Tekrar, RevealsGradesAndEndsWithWhenTheNextNameIsDue) {
     const auto& names = r.host().progress().read().names;
     EXPECT_EQ(names.size(), 5u);
     EXPECT_EQ(names.at("5-El-Kuddus").known, 2);
+}
+
+// The screen is "Tekrar" in Turkish; its again button says something else.
+TEST(Tekrar, InTurkishTheAgainButtonIsNotTheScreensName) {
+    Review r(1);
+    r.tap("Goster");
+    EXPECT_EQ(r.text("Baslik"), "Tekrar");
+    EXPECT_EQ(r.text("Tekrarla/Metin"), "Yeniden");
 }
 
 TEST(Tekrar, InArabicShowsTheArabicWithoutALatinLetter) {
