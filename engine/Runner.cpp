@@ -228,11 +228,17 @@ const std::map<std::string, Runner::Command>& Runner::commands() {
     return table;
 }
 
+// The arguments a command takes (after "expect" and its name, for an expectation).
+void Runner::checkArguments(const Args& a, size_t skip, size_t least, size_t most) {
+    const size_t given = a.size() - 1 - skip;
+    if (given < least || given > most)
+        usage("wrong number of arguments to '" + (skip ? "expect " : std::string()) + a[skip].text + "'");
+}
+
 bool Runner::added(const std::map<std::string, ScriptCommand>& table, const Args& a, size_t skip) {
     auto it = table.find(a[skip].text);
     if (it == table.end()) return false;
-    if (a.size() - 1 - skip < it->second.least || a.size() - 1 - skip > it->second.most)
-        usage("wrong number of arguments to '" + (skip ? "expect " : std::string()) + a[skip].text + "'");
+    checkArguments(a, skip, it->second.least, it->second.most);
     std::vector<std::string> words;
     for (const Token& t : a) words.push_back(t.text);
     it->second.run(words);
@@ -240,12 +246,11 @@ bool Runner::added(const std::map<std::string, ScriptCommand>& table, const Args
 }
 
 void Runner::command(const std::vector<Token>& a) {
-    auto it = commands().find(a[0].text);
-    if (it == commands().end() && added(added_, a, 0)) return;
-    if (it == commands().end()) usage("unknown command '" + a[0].text + "'");
-    const Command& c = it->second;
-    if (a.size() - 1 < c.least || a.size() - 1 > c.most) usage("wrong number of arguments to '" + a[0].text + "'");
-    (this->*c.run)(a);
+    if (auto it = commands().find(a[0].text); it != commands().end()) {
+        checkArguments(a, 0, it->second.least, it->second.most);
+        return (this->*it->second.run)(a);
+    }
+    if (!added(added_, a, 0)) usage("unknown command '" + a[0].text + "'");
 }
 
 void Runner::wait(const Args& a) {
@@ -366,15 +371,12 @@ const std::map<std::string, Runner::Command>& Runner::expectations() {
 }
 
 void Runner::expect(const Args& a) {
-    const std::string& what = a[1].text;
-    auto it = expectations().find(what);
-    if (it == expectations().end() && added(addedExpectations_, a, 1)) return;
-    if (it == expectations().end()) usage("unknown expectation '" + what + "'");
-    const Command& c = it->second;
-    if (a.size() - 2 < c.least || a.size() - 2 > c.most) usage("wrong number of arguments to 'expect " + what + "'");
-    (this->*c.run)(a);
+    if (auto it = expectations().find(a[1].text); it != expectations().end()) {
+        checkArguments(a, 1, it->second.least, it->second.most);
+        return (this->*it->second.run)(a);
+    }
+    if (!added(addedExpectations_, a, 1)) usage("unknown expectation '" + a[1].text + "'");
 }
-
 
 void Runner::expectQuit(const Args&) {
     if (!engine_.quitRequested()) fail("the app to have quit", "it running on " + engine_.screen()->name());

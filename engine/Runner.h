@@ -72,7 +72,8 @@ private:
     static const std::map<std::string, Command>& expectations();
 
     void command(const Args& args);
-    // One the app added, if there is one by that name; the words begin at `skip` (\"expect\").
+    static void checkArguments(const Args& args, size_t skip, size_t least, size_t most);
+    // A command the app added, if there is one by that name after `skip` words ("expect").
     bool added(const std::map<std::string, ScriptCommand>& table, const Args& args, size_t skip);
     void wait(const Args&);
     void framesCommand(const Args&);

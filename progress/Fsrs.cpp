@@ -112,8 +112,6 @@ Outcome review(const Parameters& p, const Card& card, double days, Grade grade) 
     after.memory = next(p, before, days, grade);
     switch (card.phase) {
         case Phase::New:
-            after.step = 0;
-            return stepped(p, after, p.learningSteps, grade, Phase::Learning);
         case Phase::Learning: return stepped(p, after, p.learningSteps, grade, Phase::Learning);
         case Phase::Relearning: return stepped(p, after, p.relearningSteps, grade, Phase::Relearning);
         case Phase::Review: break;

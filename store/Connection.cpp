@@ -83,11 +83,9 @@ int Connection::connectAs(const std::string& file, bool writable, bool immutable
             asked = code;
             if (code != SQLITE_OK) why = tableWhy;
         }
-        if (code != SQLITE_OK && &e == &tables_.front()) {
-            for (Entry& other : tables_)
-                if (other.on) other.table->detach(), other.on = other.writes = false;
+        if (code != SQLITE_OK && &e == &tables_.front()) {  // nothing is attached yet: the file is not to be had
             sqlite3_close(db);
-            if (!answers) why = tableWhy;
+            why = tableWhy;
             return code;
         }
     }

@@ -325,21 +325,21 @@ std::unique_ptr<ProgressTable> ProgressTable::inMemory() {
 std::unique_ptr<ProgressTable> ProgressTable::open(const std::string& file, std::ostream& messages, bool mayWrite) {
     auto connection = std::make_shared<Connection>();
     connection->setFile(file);
-    return on(std::move(connection), messages, mayWrite);
+    connection->setMayWrite(mayWrite);
+    return on(std::move(connection), messages);
 }
 
-std::unique_ptr<ProgressTable> ProgressTable::on(std::shared_ptr<Connection> connection, std::ostream& messages,
-                                                 bool mayWrite) {
+std::unique_ptr<ProgressTable> ProgressTable::on(std::shared_ptr<Connection> connection, std::ostream& messages) {
     auto table = std::unique_ptr<ProgressTable>(new ProgressTable(std::move(connection)));
     table->messages_ = &messages;
-    if (!table->connection_->file().empty()) table->start(mayWrite);
+    if (!table->connection_->file().empty()) table->start();
     return table;
 }
 
 // On the connection as it stands when it writes; else on a fresh one, which the settings join.
-void ProgressTable::start(bool mayWrite) {
+void ProgressTable::start() {
     std::string why;
-    if (!mayWrite || !connection_->mayWrite() || !connection_->holdFolder()) return readWhatCanBeRead();
+    if (!connection_->mayWrite() || !connection_->holdFolder()) return readWhatCanBeRead();
     int rc = connection_->writable() ? connection_->join(*this, true, why)
                                      : connection_->connect(true, kOpenWaitMs, why, this);
     if ((rc == SQLITE_OK && persistent()) || damaged()) return;  // a damaged file is said as it is set aside

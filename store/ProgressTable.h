@@ -33,9 +33,9 @@ public:
     // run. What is not as it should be is said once on `messages`. Without `mayWrite` it is
     // only read (a backup, or a second copy of the app): nothing in the file changes.
     static std::unique_ptr<ProgressTable> open(const std::string& file, std::ostream& messages, bool mayWrite = true);
-    // The progress as a table on the settings' connection to their file (Store::connection()).
-    static std::unique_ptr<ProgressTable> on(std::shared_ptr<Connection> connection, std::ostream& messages,
-                                             bool mayWrite = true);
+    // The progress as a table on the settings' connection to their file (Store::connection()),
+    // written if that connection may write.
+    static std::unique_ptr<ProgressTable> on(std::shared_ptr<Connection> connection, std::ostream& messages);
     // A progress that keeps nothing by design: every answer is as kept as it will be.
     static std::unique_ptr<ProgressTable> inMemory();
     ~ProgressTable() override;
@@ -77,7 +77,7 @@ private:
     };
     explicit ProgressTable(std::shared_ptr<Connection> connection);
 
-    void start(bool mayWrite);
+    void start();
     void readWhatCanBeRead();
     int attach(sqlite3* db, bool writable, std::string& why) override;
     void detach() override;

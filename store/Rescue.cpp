@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -19,9 +20,12 @@ namespace {
 constexpr const char* kWriting = "-rescuing";
 constexpr const char* kWritten = "-rescued";
 
-bool exists(const std::string& path) {
-    struct stat st;
-    return lstat(path.c_str(), &st) == 0;
+using sqlite::exists;
+
+// Whether the file or any of its journals is there.
+bool anyOf(const std::string& path) {
+    const auto files = sqlite::withSidecars(path);
+    return std::any_of(files.begin(), files.end(), exists);
 }
 
 // Renames and links reach the disk only with their folder.
@@ -51,9 +55,7 @@ bool setAside(const std::string& path, std::string& aside, std::string& why) {
     const std::string base = path + ".unreadable-" + sqlite::stamp();
     for (int n = 0; n < 1000; ++n) {
         aside = n == 0 ? base : base + "-" + std::to_string(n);
-        bool taken = exists(aside);
-        for (const char* s : sqlite::kSidecars) taken = taken || exists(aside + s);
-        if (taken) continue;
+        if (anyOf(aside)) continue;
         if (exists(path) && !moveWithoutReplacing(path, aside)) {
             if (exists(aside)) continue;  // somebody took the name in between
             why = std::strerror(errno);
@@ -88,9 +90,7 @@ bool writeFresh(const std::string& file, const Fill& fill, std::string& why) {
 // The fresh file is whole: the old one goes aside, journals and all, so that the fresh file
 // never meets the old one's log, and then the fresh one takes the name.
 bool putInPlace(const std::string& path, std::string& aside, std::string& why) {
-    bool old = exists(path);
-    for (const char* s : sqlite::kSidecars) old = old || exists(path + s);
-    if (old && !setAside(path, aside, why)) return false;
+    if (anyOf(path) && !setAside(path, aside, why)) return false;
     syncFolder(path);
     if (std::rename((path + kWritten).c_str(), path.c_str()) != 0) {
         why = std::strerror(errno);

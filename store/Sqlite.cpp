@@ -16,6 +16,15 @@ namespace esma::sqlite {
 
 const char* const kSidecars[3] = {"-wal", "-journal", "-shm"};
 
+std::vector<std::string> withSidecars(const std::string& path) {
+    return {path, path + kSidecars[0], path + kSidecars[1], path + kSidecars[2]};
+}
+
+bool exists(const std::string& path) {
+    struct stat st;
+    return lstat(path.c_str(), &st) == 0;
+}
+
 namespace {
 
 // The whole of one file into another, made for the user alone.
@@ -121,7 +130,7 @@ void refuseForeignCode(sqlite3* db) {
 }
 
 void mendModes(const std::string& path) {
-    for (std::string p : {path, path + kSidecars[0], path + kSidecars[1], path + kSidecars[2]}) {
+    for (const std::string& p : withSidecars(path)) {
         struct stat st;
         if (lstat(p.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != geteuid()) continue;
         const mode_t wanted = p == path ? (st.st_mode & 0700) : 0600;
@@ -147,8 +156,7 @@ std::string copyToRead(const std::string& path, std::string& why) {
     }
     const std::string copy = folder + "/settings.db";
     bool ok = copyFile(path, copy, why);
-    struct stat st;
-    if (ok && lstat((path + kSidecars[0]).c_str(), &st) == 0) ok = copyFile(path + kSidecars[0], copy + kSidecars[0], why);
+    if (ok && exists(path + kSidecars[0])) ok = copyFile(path + kSidecars[0], copy + kSidecars[0], why);
     if (ok) return copy;
     removeCopy(copy);
     return "";
@@ -156,7 +164,7 @@ std::string copyToRead(const std::string& path, std::string& why) {
 
 void removeCopy(const std::string& copy) {
     if (copy.empty()) return;
-    for (std::string p : {copy, copy + kSidecars[0], copy + kSidecars[1], copy + kSidecars[2]}) unlink(p.c_str());
+    for (const std::string& p : withSidecars(copy)) unlink(p.c_str());
     rmdir(copy.substr(0, copy.rfind('/')).c_str());
 }
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -18,6 +19,10 @@ constexpr int kUnwritable = -3;
 
 // The files SQLite keeps beside a database: its journals and its shared memory.
 extern const char* const kSidecars[3];
+// The file and those beside it, the file first.
+std::vector<std::string> withSidecars(const std::string& path);
+// Whether anything stands at the path, a link too (never followed).
+bool exists(const std::string& path);
 
 bool exec(sqlite3* db, const char* sql, std::string& why);
 

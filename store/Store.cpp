@@ -22,6 +22,7 @@ namespace {
 constexpr int kOpenWaitMs = Connection::kOpenWaitMs;
 
 using sqlite::columnText;
+using sqlite::exists;
 using sqlite::exec;
 using sqlite::kForeign;
 using sqlite::notOurs;
@@ -47,14 +48,9 @@ bool makeDirectories(const std::string& dir, std::string& why) {
     return true;
 }
 
-bool exists(const std::string& path) {
-    struct stat st;
-    return lstat(path.c_str(), &st) == 0;
-}
-
 // The file and its journals must be plain files of their own: a link could point anywhere.
 bool plainFiles(const std::string& path, std::string& why) {
-    for (std::string p : {path, path + sqlite::kSidecars[0], path + sqlite::kSidecars[1], path + sqlite::kSidecars[2]}) {
+    for (const std::string& p : sqlite::withSidecars(path)) {
         struct stat st;
         if (lstat(p.c_str(), &st) != 0) continue;
         if (!S_ISREG(st.st_mode)) {
@@ -220,7 +216,6 @@ std::unique_ptr<Store> Store::open(const std::string& dir, std::ostream& message
 std::unique_ptr<Store> Store::read(const std::string& dir, std::ostream& messages) {
     auto store = std::unique_ptr<Store>(new Store());
     store->messages_ = &messages;
-    store->readOnly_ = true;
     store->connection_->setMayWrite(false);
     store->startReading(dir);
     return store;

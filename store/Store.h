@@ -79,7 +79,7 @@ public:
     bool persistent() const { return connection_->persistent(*this); }
     // This process may write the file, now or once what keeps it from it passes: not a
     // reader, and not a second copy of the app.
-    bool mayWrite() const { return !readOnly_ && condition_ != Condition::Elsewhere; }
+    bool mayWrite() const { return connection_->mayWrite(); }
     Condition condition() const { return condition_; }
     // Every write so far is on disk.
     bool saved() const { return pending_.empty(); }
@@ -111,7 +111,6 @@ private:
     Rows values_;
     std::set<std::string> pending_;  // written this run, not yet on disk
     bool keepsNothingByDesign_ = false;
-    bool readOnly_ = false;  // a reader: never writes
     int batch_ = 0;          // begin()s not yet committed
     std::shared_ptr<Connection> connection_;
     sqlite3_stmt* upsert_ = nullptr;

@@ -27,7 +27,7 @@ StoreFile startAfresh(std::unique_ptr<Store> settings, std::unique_ptr<ProgressT
 StoreFile openStoreFile(std::unique_ptr<Store> settings, std::ostream& messages) {
     // A reader, or a second copy of the app, changes nothing: it reads what it can.
     if (!settings->mayWrite()) {
-        auto progress = ProgressTable::on(settings->connection(), messages, false);
+        auto progress = ProgressTable::on(settings->connection(), messages);
         return {std::move(settings), std::move(progress)};
     }
     if (!settings->damagedBeside().empty()) {

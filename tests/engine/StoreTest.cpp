@@ -377,20 +377,7 @@ TEST_F(StoreTest, AReadOnlyFolderIsReadButNotWritten) {
         fs::permissions(data_, fs::perms::owner_all);
         return held && open()->getInt("Lang") == 4;
     };
-    if (geteuid() != 0) {
-        EXPECT_TRUE(scenario()) << messages_.str();
-        return;
-    }
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        const uid_t nobody = 65534;
-        if (chown(dir_.c_str(), nobody, nobody) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0) _exit(2);
-        _exit(scenario() ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    EXPECT_TRUE(asUser(dir_, scenario)) << messages_.str();
 }
 
 // Two copies of the app on one folder: the first holds it, the second reads what is there and

@@ -55,27 +55,32 @@ TEST(Strings, TheNoticesComeFromTheTableInTheUsersLanguage) {
         << "English before a language is chosen";
 }
 
-// A row of a table: its key and a text in each language of the table, the given ones first
-// (Turkish, English, Arabic, …), the rest a Latin word.
-std::string row(const std::string& key, std::vector<std::string> texts) {
+// A line of a table: the key, then a text in each of the first `columns` languages, the given
+// ones first (Turkish, English, Arabic, …), the rest a Latin word; and the header the same way.
+std::string line(const std::string& key, std::vector<std::string> texts, int columns = names::kTongues) {
     std::string out = key;
-    for (int t = 0; t < names::kTongues; ++t) out += "\t" + (size_t(t) < texts.size() ? texts[size_t(t)] : "Eins");
-    return out + "\n";
+    for (int t = 0; t < columns; ++t) {
+        out += '\t';
+        out += size_t(t) < texts.size() ? texts[size_t(t)] : "Eins";
+    }
+    return out;
+}
+std::string row(const std::string& key, std::vector<std::string> texts) { return line(key, std::move(texts)) + "\n"; }
+std::string header(int columns = names::kTongues) {
+    std::vector<std::string> ids;
+    for (const names::Language& l : names::kLanguages) ids.emplace_back(l.id);
+    return line("key", ids, columns) + "\n";
 }
 
 // A faulty table is refused with the line of its fault, as the build runs it.
 TEST(Strings, AFaultyTableIsRefusedNamingItsLine) {
-    std::string header = "key";
-    for (const names::Language& l : names::kLanguages) header += std::string("\t") + l.id;
-    header += "\n";
-    std::string short_ = header.substr(0, header.rfind('\t')) + "\n";
-    std::string missing = row("a.b", {"Bir", "One", "واحد"});
-    missing.erase(missing.rfind('\t'));
+    const std::string header = esma::header();
+    const std::string missing = line("a.b", {"Bir", "One", "واحد"}, names::kTongues - 1) + "\n";
     const struct {
         std::string tsv, said;
     } cases[] = {
-        {short_, "line 1: the header is not"},
-        {header + missing + "\n", "line 2 (a.b): not one text for each language"},
+        {esma::header(names::kTongues - 1), "line 1: the header is not"},
+        {header + missing, "line 2 (a.b): not one text for each language"},
         {header + row("a.b", {"Bir", ""}), "line 2 (a.b): no en"},
         {header + row("a b", {"Bir", "One", "واحد"}), "line 2: \"a b\" is no key"},
         {header + row("a.b", {"Bir", "One", "One"}), "line 2 (a.b): the ar text holds Latin letters"},
@@ -91,9 +96,7 @@ TEST(Strings, AFaultyTableIsRefusedNamingItsLine) {
             EXPECT_NE(std::string(e.what()).find(c.said), std::string::npos) << e.what();
         }
     }
-    std::string last = row("a.b", {"Bir\\nİki", "One", "واحد"});
-    last.insert(last.size() - 1, "\r");
-    const auto table = names::parseStrings(header + last, "t.tsv");
+    const auto table = names::parseStrings(header + line("a.b", {"Bir\\nİki", "One", "واحد"}) + "\r\n", "t.tsv");
     EXPECT_EQ(table.at("a.b")[names::kTurkish], "Bir\nİki") << "\\n is a line break, and a line may end in \\r";
 }
 
