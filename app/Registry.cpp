@@ -46,8 +46,8 @@ void addLanguageScreens(Registry& registry) {
 void registerApp(Registry& registry) {
     registry.addCatalogue();
     registry.texts([](const std::string& key, const std::string& language) -> const std::string* {
-        for (const names::Language& l : names::kLanguages)
-            if (language == l.id) return names::text(key, names::tongueOf(l.code));
+        for (int t = 0; t < names::kTongues; ++t)
+            if (language == names::kLanguages[t].id) return names::text(key, names::Tongue(t));
         return nullptr;
     });
     addLanguageScreens(registry);

@@ -58,9 +58,8 @@ inline const Language* languageOf(std::int64_t code) {
 
 // Its place in kLanguages; Turkish for a code that names none, as the screens do.
 inline Tongue tongueOf(long long code) {
-    for (int i = 0; i < kTongues; ++i)
-        if (kLanguages[i].code == code) return Tongue(i);
-    return kTurkish;
+    const Language* l = languageOf(code);
+    return l ? Tongue(l - kLanguages) : kTurkish;
 }
 
 }  // namespace esma::names

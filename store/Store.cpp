@@ -244,7 +244,7 @@ void Store::startReading(const std::string& dir) {
         connection_->setFile(path);
         if (connection_->connect(false, kOpenWaitMs, why) != SQLITE_OK) unread_ = why;
         else if (!hadTable_) unread_ = "it holds no settings";
-        connection_->disconnect();
+        // Left open: the progress reads the same file through it (store/StoreFile.h).
     }
     if (!unread_.empty()) condition_ = Condition::NotNow;
 }
