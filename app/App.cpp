@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "Assets/Kodlar/OgrenmeAyarlari.h"
 #include "Assets/Kodlar/Settings.h"
 #include "app/DrawnNames.h"
 #include "app/Registry.h"
@@ -136,6 +137,7 @@ std::vector<std::string> fontDirectories() { return SdlCanvas::fontPath(ESMA_FON
 
 App::App(Options options) : options_(std::move(options)) {
     Stores stores = openStores();
+    OgrenmeAyarlari::uygula(*stores.settings, *stores.progress);
     wiring_ = std::make_unique<Wiring>(WiringParts{
         resourceFiles(), assetRoots(), registerApp, std::move(stores.settings),
         options_.headless ? std::make_unique<Platform>() : std::unique_ptr<Platform>(new SdlPlatform()),
@@ -301,6 +303,7 @@ bool App::restart(const std::string& screen, std::string& why) {
     return wiring_->restart(screen.empty() ? "Baslangic" : screen, why, [this] {
         Stores stores = openStores();
         noticeStore();
+        OgrenmeAyarlari::uygula(*stores.settings, *stores.progress);
         return stores;
     });
 }

@@ -1,6 +1,7 @@
 #include "app/Backup.h"
 
 #include <climits>
+#include <algorithm>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
@@ -45,23 +46,35 @@ std::string text(const json& j, const std::string& where) {
     return j.get<std::string>();
 }
 
+const char* const kPhases[] = {"new", "learning", "review", "relearning"};  // in the order of fsrs::Phase
+
 ordered_json recordJson(const progress::NameRecord& r) {
     ordered_json recent = ordered_json::array();
     for (progress::Grade g : r.recent) recent.push_back(progress::nameOf(g));
+    const auto& memory = r.card.memory;
     return {{"known", r.known},
             {"missed", r.missed},
             {"recent", recent},
             {"first", r.first},
             {"last", r.last},
-            {"repetitions", r.schedule.repetitions},
-            {"interval", r.schedule.interval},
-            {"ease", r.schedule.ease / 100.0},
+            {"met", r.met},
+            {"phase", kPhases[int(r.card.phase)]},
+            {"step", r.card.step},
+            {"stability", memory ? ordered_json(memory->stability) : ordered_json()},
+            {"difficulty", memory ? ordered_json(memory->difficulty) : ordered_json()},
             {"due", r.due}};
 }
 
-progress::NameRecord recordFrom(const json& j, const std::string& where) {
-    if (!j.is_object()) throw Damaged{where};
-    progress::NameRecord r;
+// A number, or null for none.
+std::optional<double> real(const json& j, const std::string& where) {
+    if (j.is_null()) return std::nullopt;
+    if (!j.is_number() || !std::isfinite(j.get<double>())) throw Damaged{where};
+    return j.get<double>();
+}
+
+// What version 1 and version 2 share: the answers.
+template <class R>
+void answersFrom(const json& j, const std::string& where, R& r) {
     r.known = int(whole(member(j, "known", where), where + ".known", 0, INT_MAX));
     r.missed = int(whole(member(j, "missed", where), where + ".missed", 0, INT_MAX));
     const json& recent = member(j, "recent", where);
@@ -73,12 +86,38 @@ progress::NameRecord recordFrom(const json& j, const std::string& where) {
     }
     r.first = whole(member(j, "first", where), where + ".first", 0, progress::kLatestTime);
     r.last = whole(member(j, "last", where), where + ".last", 0, progress::kLatestTime);
+}
+
+// A record of version 1, scheduled by SM-2: converted as the store converts its table.
+progress::NameRecord sm2RecordFrom(const json& j, const std::string& where) {
+    progress::Sm2Record r;
+    answersFrom(j, where, r);
     r.schedule.repetitions = int(whole(member(j, "repetitions", where), where + ".repetitions", 0, INT_MAX));
     r.schedule.interval = int(whole(member(j, "interval", where), where + ".interval", 0, INT_MAX));
     const json& ease = member(j, "ease", where);
     // Written in hundredths, as SM-2 changes it; read back to the nearest.
     if (!ease.is_number() || !(ease.get<double>() >= 1.3 - 1e-9 && ease.get<double>() <= 1e4)) throw Damaged{where + ".ease"};
     r.schedule.ease = int(std::lround(ease.get<double>() * 100));
+    r.due = whole(member(j, "due", where), where + ".due", 0, progress::kLatestTime);
+    if (!progress::plausible(r)) throw Damaged{where};
+    return progress::fromSm2(r);
+}
+
+progress::NameRecord recordFrom(const json& j, const std::string& where, std::int64_t version) {
+    if (!j.is_object()) throw Damaged{where};
+    if (version < 2) return sm2RecordFrom(j, where);
+    progress::NameRecord r;
+    answersFrom(j, where, r);
+    r.met = whole(member(j, "met", where), where + ".met", 0, progress::kLatestTime);
+    const json& phase = member(j, "phase", where);
+    auto named = std::find(std::begin(kPhases), std::end(kPhases), phase.is_string() ? phase.get<std::string>() : "");
+    if (named == std::end(kPhases)) throw Damaged{where + ".phase"};
+    r.card.phase = progress::fsrs::Phase(named - std::begin(kPhases));
+    r.card.step = int(whole(member(j, "step", where), where + ".step", 0, progress::kMostSteps));
+    auto stability = real(member(j, "stability", where), where + ".stability");
+    auto difficulty = real(member(j, "difficulty", where), where + ".difficulty");
+    if (stability.has_value() != difficulty.has_value()) throw Damaged{where + ".difficulty"};
+    if (stability) r.card.memory = progress::fsrs::Memory{*stability, *difficulty};
     r.due = whole(member(j, "due", where), where + ".due", 0, progress::kLatestTime);
     if (!progress::plausible(r)) throw Damaged{where};
     return r;
@@ -104,7 +143,7 @@ Slot slotFrom(const json& j, const settings::Slot& keys, const std::string& wher
 }
 
 // Everything after the format and the version: throws Damaged.
-void readContent(const json& j, Backup& out) {
+void readContent(const json& j, std::int64_t version, Backup& out) {
     const json& slots = member(j, "slots", "");
     if (!slots.is_object()) throw Damaged{"slots"};
     for (auto it = slots.begin(); it != slots.end(); ++it) {
@@ -118,7 +157,7 @@ void readContent(const json& j, Backup& out) {
     if (!names.is_object()) throw Damaged{"names"};
     for (auto it = names.begin(); it != names.end(); ++it) {
         if (names::indexOf(names::board(), it.key()) < 0) throw Damaged{"names." + it.key()};
-        out.progress.names[it.key()] = recordFrom(it.value(), "names." + it.key());
+        out.progress.names[it.key()] = recordFrom(it.value(), "names." + it.key(), version);
     }
     const json& days = member(j, "days", "");
     if (!days.is_object()) throw Damaged{"days"};
@@ -150,7 +189,7 @@ std::string write(const Backup& b) {
     for (int i = 0; i < 3; ++i)
         if (!b.slots[size_t(i)].empty()) slots[settings::kSlots[i].slot] = slotJson(settings::kSlots[i], b.slots[size_t(i)]);
     for (const std::string& name : names::board())  // in the order of the board, for a reader
-        if (auto it = b.progress.names.find(name); it != b.progress.names.end() && it->second.answered())
+        if (auto it = b.progress.names.find(name); it != b.progress.names.end() && progress::plausible(it->second))
             names[name] = recordJson(it->second);
     for (const auto& [day, answers] : b.progress.days) days[progress::dateText(day)] = answers;
     ordered_json j = {{"format", kFormat}, {"version", kVersion}, {"exported", b.exported},
@@ -190,7 +229,7 @@ bool read(const std::string& text, Backup& out, std::string& why) {
     }
     Backup b;
     try {
-        readContent(j, b);
+        readContent(j, version.get<std::int64_t>(), b);
     } catch (const Damaged& d) {
         why = "it is damaged: " + d.where;
         return false;

@@ -1,6 +1,6 @@
 #pragma once
 // A backup of what a learner would not want to lose: the tasbih's three dhikr slots and all
-// the progress, as one JSON file ("format": "esma-backup", "version": 1). Written and read
+// the progress, as one JSON file ("format": "esma-backup", "version": 2). Written and read
 // here; app/BackupCommand does it to the store on the command line.
 
 #include <array>
@@ -13,7 +13,9 @@
 namespace esma::backup {
 
 constexpr const char* kFormat = "esma-backup";
-constexpr int kVersion = 1;
+// 2: each Name's FSRS card (met, phase, step, stability, difficulty, due); 1: its SM-2
+// schedule (repetitions, interval, ease, due), converted as it is read.
+constexpr int kVersion = 2;
 // Far more than 99 Names and a lifetime of days take: anything larger is not ours.
 constexpr size_t kLargest = 16 * 1024 * 1024;
 

@@ -37,20 +37,34 @@ void now(Engine& engine, const Words& w) {
     engine.setNow(*seconds);
 }
 
-// An answer written straight to the progress, as one given in an earlier launch: not traced.
+// An answer or a first meeting written straight to the progress, as one given in an earlier
+// launch: not traced.
 void answer(Engine& engine, const Words& w) {
     auto grade = progress::gradeNamed(w[2]);
-    if (!grade) script::usage("expected a grade (knew, missed, again, hard, good or easy), got '" + w[2] + "'");
+    if (!grade && w[2] != "met")
+        script::usage("expected a grade (knew, missed, again, hard, good or easy) or met, got '" + w[2] + "'");
     requireName(w[1]);
-    engine.progress().inner().record(w[1], *grade, engine.now());
+    if (grade) engine.progress().inner().record(w[1], *grade, engine.now());
+    else engine.progress().inner().meet(w[1], engine.now());
 }
 
 void expectState(Engine& engine, const Words& w) {
     auto want = progress::stateNamed(w[3]);
     if (!want) script::usage("expected a state (new, learning, known or weak), got '" + w[3] + "'");
     requireName(w[2]);
-    progress::NameState seen = progress::stateOf(engine.progress().read(), w[2]);
+    progress::NameState seen = progress::stateOf(engine.progress().read(), w[2], engine.progress().rules());
     if (seen != *want) script::fail("progress " + w[2] + " " + w[3], progress::nameOf(seen));
+}
+
+// Learner's days until the Name is due, as the review's buttons and the map's card count them.
+void expectDue(Engine& engine, const Words& w) {
+    requireName(w[2]);
+    const std::int64_t want = script::whole(w[3], "a number of days", 36500);
+    const auto& names = engine.progress().read().names;
+    auto r = names.find(w[2]);
+    if (r == names.end() || !r->second.metYet()) script::fail("due " + w[2] + " " + w[3], "not met");
+    const std::int64_t seen = progress::daysUntilDue(r->second, engine.now());
+    if (seen != want) script::fail("due " + w[2] + " " + w[3], std::to_string(seen));
 }
 
 }  // namespace
@@ -59,6 +73,7 @@ void addProgressCommands(Runner& runner, Engine& engine) {
     runner.addCommand("now", {1, 1, [&engine](const Words& w) { now(engine, w); }});
     runner.addCommand("progress", {2, 2, [&engine](const Words& w) { answer(engine, w); }});
     runner.addExpectation("progress", {2, 2, [&engine](const Words& w) { expectState(engine, w); }});
+    runner.addExpectation("due", {2, 2, [&engine](const Words& w) { expectDue(engine, w); }});
 }
 
 }  // namespace esma

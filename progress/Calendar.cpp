@@ -79,9 +79,31 @@ bool digits(std::string_view text, size_t at, size_t count, int& out) {
 
 }  // namespace
 
-Day dayOf(std::int64_t seconds) { return floorDiv(seconds + offsetAt(seconds), kDay); }
+namespace {
+int gDayStart = kDefaultDayStart;
+}
 
-std::int64_t startOf(Day day) { return fromLocal(day * kDay); }
+void setDayStart(int minutes) { gDayStart = minutes < 0 || minutes > kLatestDayStart ? kDefaultDayStart : minutes; }
+int dayStart() { return gDayStart; }
+
+Day dayOf(std::int64_t seconds) { return floorDiv(seconds + offsetAt(seconds) - gDayStart * 60LL, kDay); }
+
+std::int64_t startOf(Day day) { return fromLocal(day * kDay + gDayStart * 60LL); }
+
+Day dateOf(std::int64_t seconds) { return floorDiv(seconds + offsetAt(seconds), kDay); }
+
+std::string clockText(int minutes) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d:%02d", minutes / 60 % 100, minutes % 60);
+    return buf;
+}
+
+std::optional<int> clockNamed(std::string_view text) {
+    int h = 0, m = 0;
+    if (text.size() != 5 || text[2] != ':' || !digits(text, 0, 2, h) || !digits(text, 3, 2, m) || m > 59) return std::nullopt;
+    if (h * 60 + m > kLatestDayStart) return std::nullopt;
+    return h * 60 + m;
+}
 
 std::string dateText(Day day) {
     Civil c = civilFromDays(day);

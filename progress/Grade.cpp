@@ -6,11 +6,13 @@ namespace {
 
 struct GradeInfo {
     char letter;
+    fsrs::Grade grade;
     int quality;
 };
 
 // In the order of Grade.
-constexpr GradeInfo kInfo[] = {{'k', 4}, {'m', 1}, {'a', 1}, {'h', 3}, {'g', 4}, {'e', 5}};
+constexpr GradeInfo kInfo[] = {{'k', fsrs::kGood, 4}, {'m', fsrs::kAgain, 1}, {'a', fsrs::kAgain, 1},
+                               {'h', fsrs::kHard, 3}, {'g', fsrs::kGood, 4},  {'e', fsrs::kEasy, 5}};
 
 const GradeInfo& info(Grade grade) { return kInfo[int(grade)]; }
 
@@ -30,7 +32,9 @@ std::optional<Grade> gradeOfLetter(char letter) {
     return std::nullopt;
 }
 
-bool recalled(Grade grade) { return quality(grade) >= 3; }
+bool recalled(Grade grade) { return fsrsGrade(grade) != fsrs::kAgain; }
+
+fsrs::Grade fsrsGrade(Grade grade) { return info(grade).grade; }
 
 int quality(Grade grade) { return info(grade).quality; }
 

@@ -1,10 +1,11 @@
 #pragma once
 // What a learner's answer says about a Name: "knew" or "missed" from the recall tests, and
-// the review's four grades. Each is one SM-2 quality (0 to 5): a test's "knew" counts as
-// "good" and its "missed" as "again".
+// the review's four grades. A test's "knew" counts as "good" and its "missed" as "again".
 
 #include <optional>
 #include <string_view>
+
+#include "progress/Fsrs.h"
 
 namespace esma::progress {
 
@@ -26,7 +27,11 @@ std::optional<Grade> gradeOfLetter(char letter);
 // The learner recalled the Name: every grade but "missed" and "again".
 bool recalled(Grade grade);
 
+// The scheduler's grade: again, hard, good or easy.
+fsrs::Grade fsrsGrade(Grade grade);
+
 // SM-2's quality of response: again 1 (wrong, but known once shown), hard 3, good 4, easy 5.
+// What the records of earlier versions were scheduled by.
 int quality(Grade grade);
 
 }  // namespace esma::progress

@@ -6,7 +6,8 @@ Progress newerPart(const Progress& here, const Progress& incoming, MergeCount& c
     Progress part;
     for (const auto& [name, theirs] : incoming.names) {
         auto ours = here.names.find(name);
-        if (ours == here.names.end() || !ours->second.answered() || theirs.last > ours->second.last) {
+        const bool oursSays = ours != here.names.end() && (ours->second.answered() || ours->second.metYet());
+        if (!oursSays || theirs.touched() > ours->second.touched()) {
             part.names[name] = theirs;
             ++count.taken;
         } else {

@@ -1,7 +1,7 @@
 #pragma once
-// Two progresses made into one, as an import does: for each Name the record answered last
-// wins (one this progress lacks always does, and on a tie the one here stays); for each day
-// the larger count of answers.
+// Two progresses made into one, as an import does: for each Name the record answered or met
+// last wins (one this progress lacks always does, and on a tie the one here stays); for each
+// day the larger count of answers.
 
 #include "progress/Record.h"
 

@@ -17,6 +17,7 @@ namespace {
 using progress::Day;
 using progress::NameRecord;
 using progress::Progress;
+namespace fsrs = progress::fsrs;
 
 constexpr int kOpenWaitMs = Connection::kOpenWaitMs;
 
@@ -32,17 +33,24 @@ struct Schema {
 const Schema kNames{"progress",
                    "CREATE TABLE progress (name TEXT PRIMARY KEY NOT NULL, known INTEGER NOT NULL,"
                    " missed INTEGER NOT NULL, recent TEXT NOT NULL, first_answer INTEGER NOT NULL,"
-                   " last_answer INTEGER NOT NULL, repetitions INTEGER NOT NULL, interval_days INTEGER NOT NULL,"
-                   " ease INTEGER NOT NULL, due INTEGER NOT NULL) WITHOUT ROWID",
-                   {"name", "known", "missed", "recent", "first_answer", "last_answer", "repetitions",
-                    "interval_days", "ease", "due"}};
+                   " last_answer INTEGER NOT NULL, met INTEGER NOT NULL, phase TEXT NOT NULL, step INTEGER NOT NULL,"
+                   " stability REAL, difficulty REAL, due INTEGER NOT NULL) WITHOUT ROWID",
+                   {"name", "known", "missed", "recent", "first_answer", "last_answer", "met", "phase", "step",
+                    "stability", "difficulty", "due"}};
 const Schema kDays{"progress_days", "CREATE TABLE progress_days (day INTEGER PRIMARY KEY NOT NULL, answers INTEGER NOT NULL)",
                   {"day", "answers"}};
+// The Names' table as the versions that scheduled by SM-2 wrote it: read, converted once, and
+// kept beside the new one under a name of its own.
+const std::vector<std::string> kSm2Columns{"name",         "known",       "missed",      "recent", "first_answer",
+                                           "last_answer", "repetitions", "interval_days", "ease", "due"};
+constexpr const char* kSm2Infix = "_sm2";
 
 const char* const kPutName =
-    "INSERT OR REPLACE INTO progress (name, known, missed, recent, first_answer, last_answer, repetitions,"
-    " interval_days, ease, due) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)";
+    "INSERT OR REPLACE INTO progress (name, known, missed, recent, first_answer, last_answer, met, phase, step,"
+    " stability, difficulty, due) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)";
 const char* const kPutDay = "INSERT OR REPLACE INTO progress_days (day, answers) VALUES (?1, ?2)";
+const char* const kDeleteName = "DELETE FROM progress WHERE name = ?1";
+const char* const kDeleteDay = "DELETE FROM progress_days WHERE day = ?1";
 
 constexpr const char* kAsideInfix = "_unreadable_";
 
@@ -95,15 +103,63 @@ std::string lettersOf(const std::vector<progress::Grade>& recent) {
     return s;
 }
 
+const char* const kPhases[] = {"new", "learning", "review", "relearning"};  // in the order of fsrs::Phase
+
+bool phaseFrom(const std::string& text, fsrs::Phase& out) {
+    for (int i = 0; i < 4; ++i)
+        if (text == kPhases[i]) out = fsrs::Phase(i);
+    return std::find(std::begin(kPhases), std::end(kPhases), text) != std::end(kPhases);
+}
+
+// A number, or none (NULL).
+bool real(sqlite3_stmt* st, int column, std::optional<double>& out) {
+    const int type = sqlite3_column_type(st, column);
+    if (type == SQLITE_NULL) out.reset();
+    else if (type == SQLITE_FLOAT || type == SQLITE_INTEGER) out = sqlite3_column_double(st, column);
+    else return false;
+    return true;
+}
+
+// The stability and the difficulty: both, or neither.
+bool memoryFrom(sqlite3_stmt* st, int column, std::optional<fsrs::Memory>& out) {
+    std::optional<double> s, d;
+    if (!real(st, column, s) || !real(st, column + 1, d) || s.has_value() != d.has_value()) return false;
+    out = s ? std::optional<fsrs::Memory>(fsrs::Memory{*s, *d}) : std::nullopt;
+    return true;
+}
+
+bool textAt(sqlite3_stmt* st, int column, std::string& out) {
+    if (sqlite3_column_type(st, column) != SQLITE_TEXT) return false;
+    out = sqlite::columnText(st, column);
+    return true;
+}
+
+// The columns both layouts share, from the name to the last answer.
+bool answersRow(sqlite3_stmt* st, std::string& name, int& known, int& missed, std::vector<progress::Grade>& recent,
+                std::int64_t& first, std::int64_t& last) {
+    std::string letters;
+    return textAt(st, 0, name) && names::indexOf(names::board(), name) >= 0 && integer(st, 1, known) &&
+           integer(st, 2, missed) && textAt(st, 3, letters) && recentFrom(letters, recent) &&
+           integer(st, 4, 0, INT64_MAX, first) && integer(st, 5, 0, INT64_MAX, last);
+}
+
 // One row of `progress` as a record, if it is one this app could have written.
 bool nameRow(sqlite3_stmt* st, std::string& name, NameRecord& r) {
-    if (sqlite3_column_type(st, 0) != SQLITE_TEXT || sqlite3_column_type(st, 3) != SQLITE_TEXT) return false;
-    name = sqlite::columnText(st, 0);
-    return names::indexOf(names::board(), name) >= 0 && integer(st, 1, r.known) && integer(st, 2, r.missed) &&
-           recentFrom(sqlite::columnText(st, 3), r.recent) && integer(st, 4, 0, INT64_MAX, r.first) &&
-           integer(st, 5, 0, INT64_MAX, r.last) && integer(st, 6, r.schedule.repetitions) &&
-           integer(st, 7, r.schedule.interval) && integer(st, 8, r.schedule.ease) && integer(st, 9, 0, INT64_MAX, r.due) &&
-           progress::plausible(r);
+    std::string phase;
+    return answersRow(st, name, r.known, r.missed, r.recent, r.first, r.last) && integer(st, 6, 0, INT64_MAX, r.met) &&
+           textAt(st, 7, phase) && phaseFrom(phase, r.card.phase) && integer(st, 8, r.card.step) &&
+           memoryFrom(st, 9, r.card.memory) && integer(st, 11, 0, INT64_MAX, r.due) && progress::plausible(r);
+}
+
+// One row of an SM-2 table, converted.
+bool sm2Row(sqlite3_stmt* st, std::string& name, NameRecord& r) {
+    progress::Sm2Record old;
+    if (!answersRow(st, name, old.known, old.missed, old.recent, old.first, old.last) ||
+        !integer(st, 6, old.schedule.repetitions) || !integer(st, 7, old.schedule.interval) ||
+        !integer(st, 8, old.schedule.ease) || !integer(st, 9, 0, INT64_MAX, old.due) || !progress::plausible(old))
+        return false;
+    r = progress::fromSm2(old);
+    return true;
 }
 
 // Every row of a query, through `take`, which says whether the row is one the app writes. A
@@ -126,13 +182,33 @@ int readRows(sqlite3* db, const char* sql, std::string& why, Take&& take) {
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
-const char* const kSelectNames =
-    "SELECT name, known, missed, recent, first_answer, last_answer, repetitions, interval_days, ease, due FROM progress";
+// How a layout of the Names' table is read.
+struct NamesLayout {
+    const std::vector<std::string>* columns;
+    const char* select;
+    bool (*row)(sqlite3_stmt*, std::string&, NameRecord&);
+};
+const NamesLayout kLayouts[] = {
+    {&kNames.columns,
+     "SELECT name, known, missed, recent, first_answer, last_answer, met, phase, step, stability, difficulty, due"
+     " FROM progress",
+     nameRow},
+    {&kSm2Columns,
+     "SELECT name, known, missed, recent, first_answer, last_answer, repetitions, interval_days, ease, due FROM progress",
+     sm2Row},
+};
+const NamesLayout& kCurrent = kLayouts[0];
 
-bool takeName(sqlite3_stmt* st, Progress& into) {
+const NamesLayout* layoutOf(const std::vector<std::string>& columns) {
+    for (const NamesLayout& l : kLayouts)
+        if (*l.columns == columns) return &l;
+    return nullptr;
+}
+
+bool takeName(sqlite3_stmt* st, const NamesLayout& layout, Progress& into) {
     std::string name;
     NameRecord r;
-    if (!nameRow(st, name, r) || into.names.count(name)) return false;
+    if (!layout.row(st, name, r) || into.names.count(name)) return false;
     into.names[name] = r;
     return true;
 }
@@ -146,8 +222,8 @@ bool takeDay(sqlite3_stmt* st, Progress& into) {
     return true;
 }
 
-int readNames(sqlite3* db, Progress& into, std::string& why) {
-    return readRows(db, kSelectNames, why, [&](sqlite3_stmt* st) { return takeName(st, into); });
+int readNames(sqlite3* db, const NamesLayout& layout, Progress& into, std::string& why) {
+    return readRows(db, layout.select, why, [&](sqlite3_stmt* st) { return takeName(st, layout, into); });
 }
 
 int readDays(sqlite3* db, Progress& into, std::string& why) {
@@ -157,16 +233,16 @@ int readDays(sqlite3* db, Progress& into, std::string& why) {
 // What a damaged table still gives. Each Name is looked up by itself, so that a bad page
 // costs only the Names on it; the days are read in order up to the first bad page, then
 // backwards from the last up to the same.
-void salvageNames(sqlite3* db, Progress& into, bool& whole) {
+void salvageNames(sqlite3* db, const NamesLayout& layout, Progress& into, bool& whole) {
     sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, (std::string(kSelectNames) + " WHERE name = ?1").c_str(), -1, &st, nullptr) != SQLITE_OK) {
+    if (sqlite3_prepare_v2(db, (std::string(layout.select) + " WHERE name = ?1").c_str(), -1, &st, nullptr) != SQLITE_OK) {
         whole = false;
         return;
     }
     for (const std::string& name : names::board()) {
         sqlite3_bind_text(st, 1, name.data(), int(name.size()), SQLITE_TRANSIENT);
         int rc = sqlite3_step(st);
-        if (rc == SQLITE_ROW) whole = takeName(st, into) && whole;
+        if (rc == SQLITE_ROW) whole = takeName(st, layout, into) && whole;
         else whole = whole && rc == SQLITE_DONE;
         sqlite3_reset(st);
     }
@@ -183,37 +259,60 @@ void salvageDays(sqlite3* db, Progress& into, bool& whole) {
     whole = whole && read;
 }
 
-// These Names' and days' rows of `p`, through the two statements.
-bool putRows(sqlite3* db, sqlite3_stmt* putName, sqlite3_stmt* putDay, const Progress& p,
-             const std::set<std::string>& names, const std::set<Day>& days, std::string& why) {
+using Writes = ProgressWrites;
+
+bool step(sqlite3* db, sqlite3_stmt* st, std::string& why) {
+    const bool ok = sqlite3_step(st) == SQLITE_DONE;
+    if (!ok) why = sqlite3_errmsg(db);
+    sqlite3_reset(st);
+    return ok;
+}
+
+void bindMemory(sqlite3_stmt* st, int at, const std::optional<fsrs::Memory>& m) {
+    if (m) {
+        sqlite3_bind_double(st, at, m->stability);
+        sqlite3_bind_double(st, at + 1, m->difficulty);
+    } else {
+        sqlite3_bind_null(st, at);
+        sqlite3_bind_null(st, at + 1);
+    }
+}
+
+bool putName(sqlite3* db, sqlite3_stmt* st, const std::string& name, const NameRecord& r, std::string& why) {
+    const std::string recent = lettersOf(r.recent);
+    sqlite3_bind_text(st, 1, name.data(), int(name.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_int(st, 2, r.known);
+    sqlite3_bind_int(st, 3, r.missed);
+    sqlite3_bind_text(st, 4, recent.data(), int(recent.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_int64(st, 5, r.first);
+    sqlite3_bind_int64(st, 6, r.last);
+    sqlite3_bind_int64(st, 7, r.met);
+    sqlite3_bind_text(st, 8, kPhases[int(r.card.phase)], -1, SQLITE_STATIC);
+    sqlite3_bind_int(st, 9, r.card.step);
+    bindMemory(st, 10, r.card.memory);
+    sqlite3_bind_int64(st, 12, r.due);
+    return step(db, st, why);
+}
+
+// These Names' and days' rows as `p` has them: written, or deleted where `p` has none.
+bool putRows(sqlite3* db, const Writes& w, const Progress& p, const std::set<std::string>& names,
+             const std::set<Day>& days, std::string& why) {
     bool ok = true;
     for (auto it = names.begin(); ok && it != names.end(); ++it) {
         auto record = p.names.find(*it);
-        if (record == p.names.end()) continue;
-        const NameRecord& r = record->second;
-        const std::string recent = lettersOf(r.recent);
-        sqlite3_bind_text(putName, 1, it->data(), int(it->size()), SQLITE_TRANSIENT);
-        sqlite3_bind_int(putName, 2, r.known);
-        sqlite3_bind_int(putName, 3, r.missed);
-        sqlite3_bind_text(putName, 4, recent.data(), int(recent.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_int64(putName, 5, r.first);
-        sqlite3_bind_int64(putName, 6, r.last);
-        sqlite3_bind_int(putName, 7, r.schedule.repetitions);
-        sqlite3_bind_int(putName, 8, r.schedule.interval);
-        sqlite3_bind_int(putName, 9, r.schedule.ease);
-        sqlite3_bind_int64(putName, 10, r.due);
-        ok = sqlite3_step(putName) == SQLITE_DONE;
-        if (!ok) why = sqlite3_errmsg(db);
-        sqlite3_reset(putName);
+        if (record != p.names.end()) {
+            ok = putName(db, w.putName, *it, record->second, why);
+            continue;
+        }
+        sqlite3_bind_text(w.deleteName, 1, it->data(), int(it->size()), SQLITE_TRANSIENT);
+        ok = step(db, w.deleteName, why);
     }
     for (auto it = days.begin(); ok && it != days.end(); ++it) {
         auto answers = p.days.find(*it);
-        if (answers == p.days.end()) continue;
-        sqlite3_bind_int64(putDay, 1, *it);
-        sqlite3_bind_int(putDay, 2, answers->second);
-        ok = sqlite3_step(putDay) == SQLITE_DONE;
-        if (!ok) why = sqlite3_errmsg(db);
-        sqlite3_reset(putDay);
+        sqlite3_stmt* st = answers != p.days.end() ? w.putDay : w.deleteDay;
+        sqlite3_bind_int64(st, 1, *it);
+        if (answers != p.days.end()) sqlite3_bind_int(st, 2, answers->second);
+        ok = step(db, st, why);
     }
     return ok;
 }
@@ -225,9 +324,12 @@ bool putRows(sqlite3* db, sqlite3_stmt* putName, sqlite3_stmt* putDay, const Pro
 std::map<std::string, std::string> refusingWrites(sqlite3* db) {
     std::map<std::string, std::string> refusing;
     for (const Schema* t : {&kNames, &kDays}) {
-        const std::string insert = std::string("INSERT OR REPLACE INTO ") + t->name +
-                                   (t == &kNames ? " VALUES ('1-Allah', 1, 0, 'k', 0, 0, 1, 1, 250, 0)" : " VALUES (0, 1)");
+        const std::string insert =
+            std::string("INSERT OR REPLACE INTO ") + t->name +
+            (t == &kNames ? " VALUES ('1-Allah', 1, 0, 'k', 0, 0, 0, 'review', 0, 1.0, 5.0, 0)" : " VALUES (0, 1)");
         std::string why;
+        std::vector<std::string> columns;
+        if (columnsOf(db, t->name, columns, why) != SQLITE_OK || columns != t->columns) continue;
         if (sqlite::probeWrite(db, insert, nullptr, why) == sqlite::kUnwritable) refusing[t->name] = why;
     }
     return refusing;
@@ -239,14 +341,11 @@ bool putAll(sqlite3* db, const Progress& p, std::string& why) {
     std::set<Day> days;
     for (const auto& entry : p.names) names.insert(entry.first);
     for (const auto& entry : p.days) days.insert(entry.first);
-    sqlite3_stmt* putName = nullptr;
-    sqlite3_stmt* putDay = nullptr;
-    bool ok = sqlite3_prepare_v2(db, kPutName, -1, &putName, nullptr) == SQLITE_OK &&
-              sqlite3_prepare_v2(db, kPutDay, -1, &putDay, nullptr) == SQLITE_OK;
+    Writes w;
+    bool ok = w.prepare(db) == SQLITE_OK;
     if (!ok) why = sqlite3_errmsg(db);
-    ok = ok && putRows(db, putName, putDay, p, names, days, why);
-    sqlite3_finalize(putName);
-    sqlite3_finalize(putDay);
+    ok = ok && putRows(db, w, p, names, days, why);
+    w.finalize();
     return ok;
 }
 
@@ -261,9 +360,10 @@ bool taken(sqlite3* db, const std::string& name) {
     return found;
 }
 
-// Gives the table a name no table has had, in the same file. Returns that name, or empty.
-std::string setAside(sqlite3* db, const Schema& t, std::string& why) {
-    std::string base = std::string(t.name) + kAsideInfix + sqlite::stamp();
+// Gives the table a name no table has had, in the same file: its own, the infix and the time.
+// Returns that name, or empty.
+std::string setAside(sqlite3* db, const Schema& t, const char* infix, std::string& why) {
+    std::string base = std::string(t.name) + infix + sqlite::stamp();
     std::replace(base.begin(), base.end(), '-', '_');
     for (int n = 0; n < 1000; ++n) {
         std::string aside = n == 0 ? base : base + "_" + std::to_string(n);
@@ -279,10 +379,26 @@ std::string setAside(sqlite3* db, const Schema& t, std::string& why) {
 
 }  // namespace
 
+int ProgressWrites::prepare(sqlite3* db) {
+    int rc = SQLITE_OK;
+    const std::pair<sqlite3_stmt**, const char*> all[] = {
+        {&putName, kPutName}, {&putDay, kPutDay}, {&deleteName, kDeleteName}, {&deleteDay, kDeleteDay}};
+    for (const auto& [st, sql] : all)
+        if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(db, sql, -1, st, nullptr);
+    return rc;
+}
+
+void ProgressWrites::finalize() {
+    for (sqlite3_stmt** st : {&putName, &putDay, &deleteName, &deleteDay}) {
+        sqlite3_finalize(*st);
+        *st = nullptr;
+    }
+}
+
 bool ProgressTable::ownsTable(const std::string& name) {
     for (const Schema* t : {&kNames, &kDays})
         if (name == t->name || startsWith(name, std::string(t->name) + kAsideInfix)) return true;
-    return false;
+    return startsWith(name, std::string(kNames.name) + kSm2Infix + "_");
 }
 
 bool ProgressTable::salvage(const std::string& file, Progress& out) {
@@ -294,11 +410,12 @@ bool ProgressTable::salvage(const std::string& file, Progress& out) {
         std::vector<std::string> columns;
         if (columnsOf(db, t->name, columns, why) != SQLITE_OK) whole = false;
         if (columns.empty()) continue;
-        if (columns != t->columns) {
+        const NamesLayout* layout = t == &kNames ? layoutOf(columns) : nullptr;
+        if (t == &kNames ? !layout : columns != t->columns) {
             whole = false;
             continue;
         }
-        if (t == &kNames) salvageNames(db, out, whole);
+        if (layout) salvageNames(db, *layout, out, whole);
         else salvageDays(db, out, whole);
         whole = whole && sqlite::quickCheck(db, t->name, why) == SQLITE_OK;  // a bad page may hide rows from a lookup
     }
@@ -367,10 +484,7 @@ int ProgressTable::attach(sqlite3* db, bool writable, std::string& why) {
     if (rc == SQLITE_OK && writable && !sqlite::exec(db, "BEGIN IMMEDIATE", why)) rc = sqlite3_errcode(db);
     readWhole_ = false;
     if (rc == SQLITE_OK) rc = prepareTables(db, writable, refusing, disk, why);
-    if (rc == SQLITE_OK && writable &&
-        ((rc = sqlite3_prepare_v2(db, kPutName, -1, &putName_, nullptr)) != SQLITE_OK ||
-         (rc = sqlite3_prepare_v2(db, kPutDay, -1, &putDay_, nullptr)) != SQLITE_OK))
-        why = sqlite3_errmsg(db);
+    if (rc == SQLITE_OK && writable && (rc = writes_.prepare(db)) != SQLITE_OK) why = sqlite3_errmsg(db);
     if (rc == SQLITE_OK && writable && !sqlite::exec(db, "COMMIT", why)) rc = sqlite3_errcode(db);
     if (rc != SQLITE_OK) return rc;  // taken back and closed by the connection
     adopt(disk);
@@ -383,7 +497,7 @@ int ProgressTable::attach(sqlite3* db, bool writable, std::string& why) {
 int ProgressTable::prepareTables(sqlite3* db, bool writable, const std::map<std::string, std::string>& refusing,
                                  Progress& disk, std::string& why) {
     std::vector<std::string> asides;
-    std::string unreadableWhy;
+    std::string unreadableWhy, converted;
     for (const Schema* t : {&kNames, &kDays}) {
         std::vector<std::string> columns;
         int rc = columnsOf(db, t->name, columns, why);
@@ -392,11 +506,18 @@ int ProgressTable::prepareTables(sqlite3* db, bool writable, const std::map<std:
             if (writable && !sqlite::exec(db, t->create, why)) return sqlite3_errcode(db);
             continue;
         }
-        if (columns != t->columns) {
+        const NamesLayout* layout = t == &kNames ? layoutOf(columns) : nullptr;
+        if (t == &kNames ? !layout : columns != t->columns) {
             rc = kImplausible;
             why = "its columns are not the app's";
         } else {
-            rc = t == &kNames ? readNames(db, disk, why) : readDays(db, disk, why);
+            rc = layout ? readNames(db, *layout, disk, why) : readDays(db, disk, why);
+        }
+        // An earlier version's table, read whole: converted once, the old one kept beside it.
+        if (rc == SQLITE_OK && layout && layout != &kCurrent && writable) {
+            converted = setAside(db, *t, kSm2Infix, why);
+            if (converted.empty() || !sqlite::exec(db, t->create, why)) return std::max(SQLITE_ERROR, sqlite3_errcode(db));
+            continue;
         }
         if (rc == SQLITE_OK && refusing.count(t->name)) {
             rc = sqlite::kUnwritable;
@@ -407,12 +528,15 @@ int ProgressTable::prepareTables(sqlite3* db, bool writable, const std::map<std:
         if (!sqlite::notOurs(rc) && rc != kImplausible) return rc;  // may pass
         unreadableWhy = t->name + std::string(": ") + why;
         if (!writable) continue;  // set aside once the file can be written
-        std::string aside = setAside(db, *t, why);
+        std::string aside = setAside(db, *t, kAsideInfix, why);
         if (aside.empty() || !sqlite::exec(db, t->create, why)) return std::max(SQLITE_ERROR, sqlite3_errcode(db));
         asides.push_back(aside);
     }
-    // What could be read of a table set aside goes on in its fresh copy.
-    if (!asides.empty() && !putAll(db, disk, why)) return std::max(SQLITE_ERROR, sqlite3_errcode(db));
+    // What could be read of a table set aside or converted goes on in its fresh copy.
+    if ((!asides.empty() || !converted.empty()) && !putAll(db, disk, why)) return std::max(SQLITE_ERROR, sqlite3_errcode(db));
+    if (!converted.empty())
+        *messages_ << "esma: the progress in " << connection_->file() << " was scheduled by SM-2; its " << disk.names.size()
+                   << " Names are now scheduled by FSRS, and the old table is kept in that file as " << converted << ".\n";
     readWhole_ = unreadableWhy.empty();
     const bool kept = !(disk == Progress{});
     if (!asides.empty()) {
@@ -434,18 +558,27 @@ int ProgressTable::damagedAt(int code, const std::string& where, std::string& wh
     return code;
 }
 
-// What is on disk, with this run's answers that are not there yet played over it again.
+// What is on disk, with this run's changes that are not there yet played over it again.
 void ProgressTable::adopt(const Progress& disk) {
     progress_ = disk;
     progress::overwrite(progress_, pendingPut_);
-    for (const Answer& a : pendingAnswers_) progress::answer(progress_, a.name, a.grade, a.now);
+    for (const Change& c : pending_) apply(c);
 }
 
-void ProgressTable::detach() {
-    sqlite3_finalize(putName_);
-    sqlite3_finalize(putDay_);
-    putName_ = putDay_ = nullptr;
+void ProgressTable::apply(const Change& c) {
+    switch (c.kind) {
+        case Change::Answer: progress::answer(progress_, c.name, c.grade, c.now, rules_); break;
+        case Change::Meeting: progress::meet(progress_, c.name, c.now, rules_); break;
+        case Change::Undo:
+            if (c.before) progress_.names[c.name] = *c.before;
+            else progress_.names.erase(c.name);
+            if (c.dayBefore) progress_.days[c.day] = *c.dayBefore;
+            else progress_.days.erase(c.day);
+            break;
+    }
 }
+
+void ProgressTable::detach() { writes_.finalize(); }
 
 ProgressTable::~ProgressTable() {
     if (!saved() && !connection_->file().empty()) flush();
@@ -454,11 +587,48 @@ ProgressTable::~ProgressTable() {
 
 bool ProgressTable::keeps(const std::string& name) const { return names::indexOf(names::board(), name) >= 0; }
 
+bool ProgressTable::change(Change c) {
+    Change back;
+    back.kind = Change::Undo;
+    back.name = c.name;
+    if (auto r = progress_.names.find(c.name); r != progress_.names.end()) back.before = r->second;
+    back.day = c.day = progress::dayOf(c.now);
+    if (auto d = progress_.days.find(c.day); d != progress_.days.end()) back.dayBefore = d->second;
+    apply(c);
+    undoable_.push_back(std::move(back));
+    if (connection_->file().empty()) return keepsNothingByDesign_;
+    pending_.push_back(std::move(c));
+    return flush();
+}
+
 bool ProgressTable::record(const std::string& name, progress::Grade grade, std::int64_t now) {
     if (!keeps(name)) return false;
-    progress::answer(progress_, name, grade, now);
+    Change c;
+    c.name = name;
+    c.grade = grade;
+    c.now = now;
+    return change(std::move(c));
+}
+
+bool ProgressTable::meet(const std::string& name, std::int64_t now) {
+    auto r = progress_.names.find(name);
+    if (!keeps(name) || (r != progress_.names.end() && r->second.metYet())) return false;
+    Change c;
+    c.kind = Change::Meeting;
+    c.name = name;
+    c.now = now;
+    return change(std::move(c));
+}
+
+bool ProgressTable::undo(std::string& name) {
+    name.clear();
+    if (undoable_.empty()) return false;
+    Change back = std::move(undoable_.back());
+    undoable_.pop_back();
+    name = back.name;
+    apply(back);
     if (connection_->file().empty()) return keepsNothingByDesign_;
-    pendingAnswers_.push_back({name, grade, now});
+    pending_.push_back(std::move(back));
     return flush();
 }
 
@@ -473,20 +643,20 @@ bool ProgressTable::put(const Progress& part) {
 bool ProgressTable::flush() {
     std::set<std::string> names;
     std::set<Day> days;
-    for (const Answer& a : pendingAnswers_) {
-        names.insert(a.name);
-        days.insert(progress::dayOf(a.now));
+    for (const Change& c : pending_) {
+        names.insert(c.name);
+        days.insert(c.day);
     }
     for (const auto& entry : pendingPut_.names) names.insert(entry.first);
     for (const auto& entry : pendingPut_.days) days.insert(entry.first);
-    auto rows = [&](sqlite3* db, std::string& why) { return putRows(db, putName_, putDay_, progress_, names, days, why); };
+    auto rows = [&](sqlite3* db, std::string& why) { return putRows(db, writes_, progress_, names, days, why); };
     auto say = [this](const std::string& why) {
         if (messages_)
             *messages_ << "esma: an answer could not be saved (" << why
                        << "); it is kept in memory and saved with the next one that can be.\n";
     };
     if (!connection_->write(*this, failing_, rows, say)) return false;
-    pendingAnswers_.clear();
+    pending_.clear();
     pendingPut_ = {};
     return true;
 }

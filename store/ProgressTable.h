@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -26,6 +27,16 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace esma {
+
+// The statements that write the progress's rows on a connection.
+struct ProgressWrites {
+    sqlite3_stmt* putName = nullptr;
+    sqlite3_stmt* putDay = nullptr;
+    sqlite3_stmt* deleteName = nullptr;
+    sqlite3_stmt* deleteDay = nullptr;
+    int prepare(sqlite3* db);
+    void finalize();
+};
 
 class ProgressTable : public ProgressStore, private Connection::Table {
 public:
@@ -42,14 +53,18 @@ public:
 
     const progress::Progress& read() const override { return progress_; }
     bool record(const std::string& name, progress::Grade grade, std::int64_t now) override;
+    bool meet(const std::string& name, std::int64_t now) override;
+    bool undo(std::string& name) override;
     bool keeps(const std::string& name) const override;
+    const progress::Rules& rules() const override { return rules_; }
+    void setRules(const progress::Rules& rules) override { rules_ = rules; }
     // Writes these records and days over what is kept, in one transaction: an import.
     bool put(const progress::Progress& part);
 
     // Answers reach the disk now.
     bool persistent() const { return connection_->persistent(*this); }
     // Every answer so far is on disk.
-    bool saved() const { return pendingAnswers_.empty() && pendingPut_ == progress::Progress{}; }
+    bool saved() const { return pending_.empty() && pendingPut_ == progress::Progress{}; }
     // The file's pages are damaged where the progress lies: a table there cannot be set aside
     // in place, as the damage may spread, so the file is to be (openStoreFile). Says where.
     bool damaged() const { return !damage_.empty(); }
@@ -70,10 +85,16 @@ public:
     static bool ownsTable(const std::string& name);
 
 private:
-    struct Answer {
+    // A change of this run: an answer, a meeting, or an undo, which puts back the Name's record
+    // and its day's count as they were (none: there was none).
+    struct Change {
+        enum Kind { Answer, Meeting, Undo } kind = Answer;
         std::string name;
-        progress::Grade grade;
-        std::int64_t now;
+        progress::Grade grade = progress::Grade::Knew;
+        std::int64_t now = 0;
+        std::optional<progress::NameRecord> before;
+        progress::Day day = 0;
+        std::optional<int> dayBefore;
     };
     explicit ProgressTable(std::shared_ptr<Connection> connection);
 
@@ -87,15 +108,19 @@ private:
     int damagedAt(int code, const std::string& where, std::string& why);
     bool flush();
     void adopt(const progress::Progress& disk);
+    void apply(const Change& change);
+    // The change made, remembered so that it can be undone, and saved.
+    bool change(Change change);
 
     progress::Progress progress_;
-    std::vector<Answer> pendingAnswers_;  // recorded this run, not yet on disk
+    std::vector<Change> pending_;  // made this run, not yet on disk
+    std::vector<Change> undoable_;  // this run's answers and meetings, as their undo, the last last
+    progress::Rules rules_;
     progress::Progress pendingPut_;       // put this run, not yet on disk
     bool keepsNothingByDesign_ = false;
     bool readWhole_ = false;
     std::shared_ptr<Connection> connection_;
-    sqlite3_stmt* putName_ = nullptr;
-    sqlite3_stmt* putDay_ = nullptr;
+    ProgressWrites writes_;
     bool failing_ = false;  // the last answer could not be saved
     bool saidUnreadable_ = false;
     std::string damage_;

@@ -46,7 +46,7 @@ void Ilerleme::Start() {
 }
 
 void Ilerleme::colour() {
-    const auto states = progress::states(host().progress().read());
+    const auto states = progress::states(host().progress().read(), host().progress().rules());
     for (Object* cell : host().findAllWithTag(kCellTag)) {
         const int n = numberOf(host().name(cell));
         if (n) host().setColor(cell, colourOf(states[n - 1]));
@@ -54,7 +54,7 @@ void Ilerleme::colour() {
 }
 
 void Ilerleme::legend() {
-    const progress::StateCounts c = progress::counts(host().progress().read());
+    const progress::StateCounts c = progress::counts(host().progress().read(), host().progress().rules());
     const std::pair<Object*, NameState> rows[] = {
         {yeni, NameState::New}, {ogreniliyor, NameState::Learning}, {biliniyor, NameState::Known}, {zayif, NameState::Weak}};
     for (const auto& [label, state] : rows)
@@ -82,13 +82,12 @@ void Ilerleme::card(const names::Entry& e) {
     if (host().hasLabel(anlam)) host().setText(anlam, e.meaning[tongue_]);
     const progress::Progress& p = host().progress().read();
     auto it = p.names.find(e.name);
-    std::string due = names::says("progress.notStudied", tongue_);  // a Name never answered has no day it is due
+    std::string due = names::says("progress.notStudied", tongue_);  // a Name not yet met has no day it is due
     int known = 0, missed = 0;
-    if (it != p.names.end() && it->second.answered()) {
+    if (it != p.names.end()) {
         known = it->second.known;
         missed = it->second.missed;
-        const progress::Day days = progress::dayOf(it->second.due) - progress::dayOf(host().now());
-        due = gunSonra(tongue_, days);
+        if (it->second.metYet()) due = gunSonra(tongue_, progress::daysUntilDue(it->second, host().now()));
     }
     if (host().hasLabel(durum))
         host().setText(durum, doldur(durumFormat_, {std::to_string(known), std::to_string(missed), due}));

@@ -26,6 +26,11 @@ inline constexpr IntKey kFirstLaunch{"FirstLaunch"};  // 1 once the app has star
 inline constexpr TextKey kSlot{"slot"};               // the dhikr slot the picker fills: "slot1" …
 inline constexpr TextKey kActiveSlot{"Aktifslot"};    // the slot the tasbih counts in: "Buton1" …
 
+// How the learner reviews (Assets/Kodlar/OgrenmeAyarlari.h): a key never written is the default.
+inline constexpr IntKey kRetention{"Hatirlama"};  // the desired retention in hundredths, 80 to 97; 0: 90
+inline constexpr IntKey kNewPerDay{"GunlukYeni"};  // new Names a day, 1 to 30; 0: 5
+inline constexpr TextKey kDayStart{"GunBasi"};     // when the learner's day starts, "04:00" (00:00 to 12:00); "": 04:00
+
 // A dhikr slot: what names it in the store and on the tasbih's screen.
 struct Slot {
     const char* slot;          // its value of "slot"

@@ -44,7 +44,7 @@ void Tekrar::grade(progress::Grade g) {
 
 void Tekrar::refill() {
     queue_.clear();
-    for (const std::string& name : progress::reviewQueue(host().progress().read(), host().now())) queue_.push_back(name);
+    for (const std::string& name : progress::reviewQueue(host().progress().read(), host().now(), host().progress().rules())) queue_.push_back(name);
 }
 
 void Tekrar::next() {
@@ -57,7 +57,7 @@ void Tekrar::next() {
         host().setPicture(resim, host().loadPicture(names::wheelPicture(current_->name)));
         return;
     }
-    const std::int64_t when = progress::nextReview(host().progress().read(), host().now());
+    const std::int64_t when = progress::nextReview(host().progress().read(), host().now(), host().progress().rules());
     const std::int64_t days = progress::dayOf(when) - progress::dayOf(host().now());
     if (host().hasLabel(bos)) host().setText(bos, doldur(bosFormat_, {gunSonra(tongue_, days)}));
 }

@@ -246,7 +246,7 @@ TEST_F(RunnerTest, AnswersOfEarlierLaunchesAtTheTimeTheScriptSays) {
     const std::int64_t start = *progress::localTime("2024-03-01T09:00");
     EXPECT_EQ(p.names.at("5-El-Kuddus").last, start + 2);
     EXPECT_EQ(p.names.at("12-El-Halik").last, start + 2 + 86400);
-    EXPECT_EQ(p.names.at("12-El-Halik").schedule.interval, 6) << "due the next day, it was";
+    EXPECT_EQ(p.names.at("12-El-Halik").card.phase, progress::fsrs::Phase::Review) << "past its steps the next day";
     EXPECT_EQ(p.names.at("7-El-Mumin").last, start + 2 + 86400 + 3 * 3600);
 }
 

@@ -1,5 +1,5 @@
-// The screens' questions on small fixtures: the day's review, when it next has a Name, each
-// Name's state for the map of the 99, the counts of the states, and the streak.
+// The screens' questions on small fixtures: the day's review, what is due today, when it next
+// has a Name, each Name's state for the map of the 99, the counts of the states, and the streak.
 
 #include "progress/Queries.h"
 
@@ -17,43 +17,66 @@ const Day kToday = 19783;  // 2024-03-01
 class QueriesTest : public ::testing::Test {
 protected:
     test::LocalZone zone_{test::kIstanbul};
-    const std::int64_t now_ = startOf(kToday) + 10 * 3600;  // 10:00
+    const std::int64_t now_ = startOf(kToday) + 6 * 3600;  // 10:00
 
-    // A Name answered on `firstDay` and last at `lastMinute` of `lastDay`, due on `dueDay`,
-    // its recent answers as written ("gga"), its interval `interval` days.
-    static NameRecord record(const std::vector<Grade>& recent, Day firstDay, Day lastDay, int lastMinute, Day dueDay,
-                             int interval = 1) {
+    // A Name met on `metDay`, asked by the day with this stability, due on `dueDay`, its recent
+    // answers as written.
+    static NameRecord reviewing(const std::vector<Grade>& recent, Day metDay, Day dueDay, double stability = 3) {
         NameRecord r;
         for (Grade g : recent) (recalled(g) ? r.known : r.missed) += 1;
         r.recent = recent;
-        r.first = startOf(kToday + firstDay) + 60;
-        r.last = startOf(kToday + lastDay) + lastMinute * 60;
-        r.schedule = {1, interval, 250};
+        r.first = r.met = startOf(kToday + metDay) + 60;
+        r.last = startOf(kToday + dueDay) - 86400;
+        r.card = {fsrs::Phase::Review, 0, fsrs::Memory{stability, 5}};
         r.due = startOf(kToday + dueDay);
         return r;
     }
+    // A Name met today, at a learning step due at that second.
+    static NameRecord learning(std::int64_t due) {
+        NameRecord r;
+        r.met = due - 60;
+        r.card = {fsrs::Phase::Learning, 0, std::nullopt};
+        r.due = due;
+        return r;
+    }
+    static Rules perDay(int n) {
+        Rules rules;
+        rules.newPerDay = n;
+        return rules;
+    }
 };
 
-TEST_F(QueriesTest, TheReviewTakesDueNamesThenTodaysNewOnesThenTodaysWeakOnes) {
+TEST_F(QueriesTest, TheReviewTakesWhatIsDueThenTodaysNewNames) {
     Progress p;
-    p.names["3-Er-Rahim"] = record({G::Good}, -20, -10, 600, -5);
-    p.names["5-El-Kuddus"] = record({G::Good}, -20, -10, 600, -5);  // as overdue as 3: table order
-    p.names["7-El-Mumin"] = record({G::Good}, -20, -2, 600, -1);
-    p.names["2-Er-Rahman"] = record({G::Good}, -20, -2, 600, 3);  // not due yet
-    p.names["4-El-Melik"] = record({G::Again}, 0, 0, 540, 1);     // new today, missed: again today
-    p.names["6-Es-Selam"] = record({G::Good}, -3, 0, 500, 1);     // answered well today: done
-    p.names["8-El-Muheymin"] = record({G::Good, G::Hard}, -9, 0, 480, 6);  // hard today, before 4
-    // One Name was new today, so four more of the five come: 1, 9, 10, 11.
+    p.names["3-Er-Rahim"] = reviewing({G::Good}, -20, -5);
+    p.names["5-El-Kuddus"] = reviewing({G::Good}, -20, -5);  // as overdue as 3: table order
+    p.names["7-El-Mumin"] = reviewing({G::Good}, -20, -1);
+    p.names["2-Er-Rahman"] = reviewing({G::Good}, -20, 3);      // not due yet
+    p.names["4-El-Melik"] = learning(now_ - 30);                 // met today, its step ended
+    p.names["6-Es-Selam"] = learning(now_ + 300);                // its step ends in five minutes
+    // One Name was met today, but 6 also was: three more of the five come, 1, 8 and 9.
     EXPECT_EQ(reviewQueue(p, now_),
-              (std::vector<std::string>{"3-Er-Rahim", "5-El-Kuddus", "7-El-Mumin", "1-Allah", "9-El-Aziz", "10-El-Cebbar",
-                                        "11-El-Mutekebbir", "8-El-Muheymin", "4-El-Melik"}));
+              (std::vector<std::string>{"3-Er-Rahim", "5-El-Kuddus", "7-El-Mumin", "4-El-Melik", "1-Allah", "8-El-Muheymin",
+                                        "9-El-Aziz"}));
     EXPECT_EQ(nextReview(p, now_), now_);
+    EXPECT_EQ(dueToday(p, now_), 4) << "3, 5, 7 and 4, and 6 by the end of the day: not 2";
+}
+
+TEST_F(QueriesTest, WithNothingElseAStepEndingSoonIsAskedAhead) {
+    Progress p;
+    p.names["4-El-Melik"] = learning(now_ + 25 * 60);
+    p.names["6-Es-Selam"] = learning(now_ + 5 * 60);
+    EXPECT_EQ(reviewQueue(p, now_, perDay(0)), std::vector<std::string>{"6-Es-Selam"});
+    EXPECT_EQ(nextReview(p, now_, perDay(0)), now_);
+    p.names.erase("6-Es-Selam");
+    EXPECT_TRUE(reviewQueue(p, now_, perDay(0)).empty()) << "25 minutes is too far ahead";
+    EXPECT_EQ(nextReview(p, now_, perDay(0)), now_ + 25 * 60);
 }
 
 TEST_F(QueriesTest, NewNamesComeAFewADayInTableOrder) {
     const struct {
         const char* what;
-        int introducedToday, introducedYesterday, perDay;
+        int metToday, metYesterday, perDay;
         std::vector<std::string> queue;
     } cases[] = {
         {"aFreshStart", 0, 0, 5, {"1-Allah", "2-Er-Rahman", "3-Er-Rahim", "4-El-Melik", "5-El-Kuddus"}},
@@ -65,55 +88,64 @@ TEST_F(QueriesTest, NewNamesComeAFewADayInTableOrder) {
     for (const auto& c : cases) {
         Progress p;
         int n = 0;
-        for (int i = 0; i < c.introducedYesterday; ++i) p.names[names::board()[size_t(n++)]] = record({G::Good}, -1, -1, 600, 5);
-        for (int i = 0; i < c.introducedToday; ++i) p.names[names::board()[size_t(n++)]] = record({G::Good}, 0, 0, 500, 5);
-        EXPECT_EQ(reviewQueue(p, now_, c.perDay), c.queue) << c.what;
+        for (int i = 0; i < c.metYesterday; ++i) p.names[names::board()[size_t(n++)]] = reviewing({G::Good}, -1, 5);
+        for (int i = 0; i < c.metToday; ++i) p.names[names::board()[size_t(n++)]] = reviewing({G::Good}, 0, 5);
+        EXPECT_EQ(reviewQueue(p, now_, perDay(c.perDay)), c.queue) << c.what;
     }
 }
 
 TEST_F(QueriesTest, WithNothingToReviewTheNextNameIsDueAtTheEarlierOfItsDayAndTomorrow) {
     Progress p;
-    for (int i = 0; i < 5; ++i) p.names[names::board()[size_t(i)]] = record({G::Good}, 0, 0, 500, 4 + i);
+    for (int i = 0; i < 5; ++i) p.names[names::board()[size_t(i)]] = reviewing({G::Good}, 0, 4 + i);
     ASSERT_TRUE(reviewQueue(p, now_).empty());
     EXPECT_EQ(nextReview(p, now_), startOf(kToday + 1)) << "tomorrow brings new Names";
 
-    // Every Name answered: the first that falls due.
+    // Every Name met: the first that falls due.
     Progress all;
-    for (int i = 0; i < names::kCount; ++i) all.names[names::board()[size_t(i)]] = record({G::Good}, -30, -1, 600, 10 + i % 7);
-    all.names["50-El-Bais"] = record({G::Good}, -30, -1, 600, 3);
+    for (int i = 0; i < names::kCount; ++i) all.names[names::board()[size_t(i)]] = reviewing({G::Good}, -30, 10 + i % 7);
+    all.names["50-El-Bais"] = reviewing({G::Good}, -30, 3);
     ASSERT_TRUE(reviewQueue(all, now_).empty());
     EXPECT_EQ(nextReview(all, now_), startOf(kToday + 3));
+    EXPECT_EQ(daysUntilDue(all.names["50-El-Bais"], now_), 3);
 }
 
-TEST_F(QueriesTest, ANamesStateComesFromItsRecentAnswersAndItsInterval) {
+// Known: its memory 21 days on still at the desired retention (a stability of about 21 days
+// at 0.9); weak before known.
+TEST_F(QueriesTest, ANamesStateComesFromItsRecentAnswersAndItsMemory) {
     const struct {
         std::vector<Grade> recent;
-        int interval;
+        double stability;
+        double retention;
         NameState state;
     } cases[] = {
-        {{G::Good}, 1, NameState::Learning},
-        {{G::Missed}, 1, NameState::Weak},
-        {{G::Missed, G::Knew}, 1, NameState::Learning},                         // as often as not: not weak
-        {{G::Knew, G::Missed, G::Again}, 1, NameState::Weak},                    // missed more often lately
-        {{G::Good, G::Good, G::Again, G::Missed, G::Hard}, 1, NameState::Learning},
-        {{G::Again, G::Missed, G::Good, G::Good, G::Missed}, 40, NameState::Weak},  // weak before known
-        {{G::Good, G::Good, G::Good}, 20, NameState::Learning},
-        {{G::Good, G::Good, G::Good}, 21, NameState::Known},
-        {{G::Missed, G::Good, G::Easy}, 38, NameState::Known},
+        {{G::Good}, 1, 0.9, NameState::Learning},
+        {{G::Missed}, 1, 0.9, NameState::Weak},
+        {{G::Missed, G::Knew}, 1, 0.9, NameState::Learning},                         // as often as not: not weak
+        {{G::Knew, G::Missed, G::Again}, 1, 0.9, NameState::Weak},                    // missed more often lately
+        {{G::Again, G::Missed, G::Good, G::Good, G::Missed}, 60, 0.9, NameState::Weak},  // weak before known
+        {{G::Good, G::Good, G::Good}, 20, 0.9, NameState::Learning},
+        {{G::Good, G::Good, G::Good}, 21, 0.9, NameState::Known},
+        {{G::Good, G::Good, G::Good}, 30, 0.9, NameState::Known},
+        {{G::Good, G::Good, G::Good}, 30, 0.95, NameState::Learning},  // a higher goal asks more of it
     };
     for (const auto& c : cases) {
         Progress p;
-        p.names["12-El-Halik"] = record(c.recent, -40, -1, 600, 5, c.interval);
-        EXPECT_EQ(nameOf(stateOf(p, "12-El-Halik")), std::string(nameOf(c.state)));
+        p.names["12-El-Halik"] = reviewing(c.recent, -40, 5, c.stability);
+        Rules rules;
+        rules.fsrs.retention = c.retention;
+        EXPECT_EQ(nameOf(stateOf(p, "12-El-Halik", rules)), std::string(nameOf(c.state))) << c.stability;
     }
     EXPECT_EQ(stateOf(Progress{}, "12-El-Halik"), NameState::New);
+    Progress met;
+    meet(met, "12-El-Halik", now_);
+    EXPECT_EQ(stateOf(met, "12-El-Halik"), NameState::Learning) << "met, not yet asked";
 }
 
 TEST_F(QueriesTest, TheMapHasEveryNameInTableOrderAndTheCountsAddUp) {
     Progress p;
-    p.names["1-Allah"] = record({G::Good}, -40, -1, 600, 30, 25);
-    p.names["2-Er-Rahman"] = record({G::Missed}, -1, -1, 600, 0);
-    p.names["99-Es-Sabur"] = record({G::Good}, -1, -1, 600, 1);
+    p.names["1-Allah"] = reviewing({G::Good}, -40, 30, 25);
+    p.names["2-Er-Rahman"] = reviewing({G::Missed}, -1, 0);
+    p.names["99-Es-Sabur"] = reviewing({G::Good}, -1, 1);
     auto map = states(p);
     EXPECT_EQ(map[0], NameState::Known);
     EXPECT_EQ(map[1], NameState::Weak);
@@ -146,19 +178,26 @@ TEST_F(QueriesTest, TheStreakCountsDaysInARowEndingTodayOrYesterday) {
     }
 }
 
-// The same answers, recorded as a learner gives them, through to tomorrow's review.
-TEST_F(QueriesTest, ADayOfAnswersLeadsToTomorrowsReview) {
+// A first day as a learner gives it, through to tomorrow's review: five met, each asked after
+// its step, the one missed asked again, then nothing until tomorrow.
+TEST_F(QueriesTest, ADayOfReviewLeadsToTomorrows) {
     Progress p;
-    for (const std::string& name : reviewQueue(p, now_)) answer(p, name, name == "2-Er-Rahman" ? G::Again : G::Good, now_);
-    EXPECT_EQ(reviewQueue(p, now_ + 60), std::vector<std::string>{"2-Er-Rahman"}) << "the missed one again today";
-    answer(p, "2-Er-Rahman", G::Good, now_ + 120);
-    EXPECT_TRUE(reviewQueue(p, now_ + 180).empty());
-    EXPECT_EQ(nextReview(p, now_ + 180), startOf(kToday + 1));
-    EXPECT_EQ(streak(p, now_), 1);
-    const std::int64_t tomorrow = startOf(kToday + 1) + 9 * 3600;
-    EXPECT_EQ(reviewQueue(p, tomorrow),
-              (std::vector<std::string>{"1-Allah", "2-Er-Rahman", "3-Er-Rahim", "4-El-Melik", "5-El-Kuddus", "6-Es-Selam",
-                                        "7-El-Mumin", "8-El-Muheymin", "9-El-Aziz", "10-El-Cebbar"}));
+    std::int64_t t = now_;
+    for (const std::string& name : reviewQueue(p, t)) meet(p, name, t += 10);
+    EXPECT_EQ(metOn(p, kToday), 5);
+    EXPECT_EQ(reviewQueue(p, t), std::vector<std::string>{"1-Allah"}) << "asked ahead of its minute";
+    int asked = 0;
+    for (std::vector<std::string> q; !(q = reviewQueue(p, t += 30)).empty() && asked < 100; ++asked)
+        answer(p, q.front(), q.front() == "2-Er-Rahman" && p.names[q.front()].known == 0 ? G::Again : G::Good, t);
+    EXPECT_EQ(asked, 11) << "two steps each, and the missed one once more";
+    EXPECT_EQ(p.names["2-Er-Rahman"].missed, 1);
+    EXPECT_EQ(dueToday(p, t), 0);
+    EXPECT_EQ(nextReview(p, t), startOf(kToday + 1));
+    EXPECT_EQ(streak(p, t), 1);
+    const std::int64_t tomorrow = startOf(kToday + 1) + 5 * 3600;
+    const auto queue = reviewQueue(p, tomorrow);
+    ASSERT_EQ(queue.size(), 10u) << "five due, five new";
+    EXPECT_EQ(queue[5], "6-Es-Selam");
     EXPECT_EQ(streak(p, tomorrow), 1) << "yesterday's still counts before today's first answer";
 }
 
