@@ -30,7 +30,7 @@ const char* Trace::mainField(const std::string& kind) {
     if (kind == "text" || kind == "log") return "text";
     if (kind == "sleep") return "mode";
     if (kind == "particle") return "action";
-    if (kind == "progress" || kind == "progress-failed") return "name";
+    if (kind == "progress" || kind == "progress-failed" || kind == "undo" || kind == "undo-failed") return "name";
     return nullptr;
 }
 

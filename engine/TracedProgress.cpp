@@ -5,9 +5,9 @@
 namespace esma {
 
 void TracedProgress::traced(const char* event, const std::string& name, const char* grade, bool kept) {
-    std::string kind = std::string(event) + (kept ? "" : "-failed");
-    if (grade) trace_.add(kind.c_str(), {{"name", name}, {"grade", grade}});
-    else trace_.add(kind.c_str(), {{"name", name}});
+    const std::string kind = std::string(event) + (kept ? "" : "-failed");
+    if (grade) trace_.add(kind, {{"name", name}, {"grade", grade}});
+    else trace_.add(kind, {{"name", name}});
     if (onWrite) onWrite(kept);
 }
 

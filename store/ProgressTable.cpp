@@ -43,7 +43,7 @@ const Schema kDays{"progress_days", "CREATE TABLE progress_days (day INTEGER PRI
 // kept beside the new one under a name of its own.
 const std::vector<std::string> kSm2Columns{"name",         "known",       "missed",      "recent", "first_answer",
                                            "last_answer", "repetitions", "interval_days", "ease", "due"};
-constexpr const char* kSm2Infix = "_sm2";
+constexpr const char* kSm2Infix = "_sm2_";
 
 const char* const kPutName =
     "INSERT OR REPLACE INTO progress (name, known, missed, recent, first_answer, last_answer, met, phase, step,"
@@ -398,7 +398,7 @@ void ProgressWrites::finalize() {
 bool ProgressTable::ownsTable(const std::string& name) {
     for (const Schema* t : {&kNames, &kDays})
         if (name == t->name || startsWith(name, std::string(t->name) + kAsideInfix)) return true;
-    return startsWith(name, std::string(kNames.name) + kSm2Infix + "_");
+    return startsWith(name, std::string(kNames.name) + kSm2Infix);
 }
 
 bool ProgressTable::salvage(const std::string& file, Progress& out) {
@@ -593,6 +593,7 @@ bool ProgressTable::change(Change c) {
     back.name = c.name;
     if (auto r = progress_.names.find(c.name); r != progress_.names.end()) back.before = r->second;
     back.day = c.day = progress::dayOf(c.now);
+    back.serial = c.serial = ++serial_;
     if (auto d = progress_.days.find(c.day); d != progress_.days.end()) back.dayBefore = d->second;
     apply(c);
     undoable_.push_back(std::move(back));
@@ -628,6 +629,13 @@ bool ProgressTable::undo(std::string& name) {
     name = back.name;
     apply(back);
     if (connection_->file().empty()) return keepsNothingByDesign_;
+    // Not on disk yet: it never will be. What is in memory may then lack what the file holds
+    // (a launch that could not read it), so it is not written over the file, only left out of
+    // what is played over it.
+    if (!pending_.empty() && pending_.back().serial == back.serial) {
+        pending_.pop_back();
+        return saved() || flush();
+    }
     pending_.push_back(std::move(back));
     return flush();
 }

@@ -95,6 +95,7 @@ private:
         std::optional<progress::NameRecord> before;
         progress::Day day = 0;
         std::optional<int> dayBefore;
+        int serial = 0;  // which change an undo takes back
     };
     explicit ProgressTable(std::shared_ptr<Connection> connection);
 
@@ -116,6 +117,7 @@ private:
     std::vector<Change> pending_;  // made this run, not yet on disk
     std::vector<Change> undoable_;  // this run's answers and meetings, as their undo, the last last
     progress::Rules rules_;
+    int serial_ = 0;
     progress::Progress pendingPut_;       // put this run, not yet on disk
     bool keepsNothingByDesign_ = false;
     bool readWhole_ = false;

@@ -157,6 +157,15 @@ std::string replaced(std::string text, const std::string& from, const std::strin
     return at == std::string::npos ? text : text.replace(at, from.size(), to);
 }
 
+// A backup as the versions that scheduled by SM-2 wrote it, its ease as given.
+std::string version1(const std::string& ease = R"("ease": 2.36)") {
+    return R"({"format": "esma-backup", "version": 1, "exported": 1709280000, "slots": {},
+  "names": {"12-El-Halik": {"known": 2, "missed": 1, "recent": ["good", "missed", "knew"],
+    "first": 1708000000, "last": 1709280000, "repetitions": 1, "interval": 1, )" +
+           ease + R"(, "due": 1709326800}},
+  "days": {"2024-03-01": 3}})";
+}
+
 struct BadFile {
     const char* what;
     std::string text;
@@ -176,16 +185,22 @@ TEST_F(BackupTest, AFileThatIsNotAWholeBackupOfOursChangesNothing) {
         {"anArray", R"(["esma-backup", 1])", "it is not an Esma backup"},
         {"cutShort", good.substr(0, good.size() / 2), "it is cut short"},
         {"cutAtTheLastBrace", good.substr(0, good.rfind('}')), "it is cut short"},
-        {"newerVersion", replaced(good, "\"version\": 1", "\"version\": 2"),
-         "it was written by a newer Esma (backup version 2; this one reads version 1)"},
-        {"versionAsText", replaced(good, "\"version\": 1", "\"version\": \"1\""), "it is damaged: version"},
+        {"newerVersion", replaced(good, "\"version\": 2", "\"version\": 3"),
+         "it was written by a newer Esma (backup version 3; this one reads version 2)"},
+        {"versionAsText", replaced(good, "\"version\": 2", "\"version\": \"2\""), "it is damaged: version"},
         {"notAName", replaced(good, "\"12-El-Halik\": {", "\"Zeus\": {"), "it is damaged: names.Zeus"},
         {"wheelSpelling", replaced(good, "\"12-El-Halik\": {", "\"12-El-Halik_s\": {"), "it is damaged: names.12-El-Halik_s"},
         {"negativeCount", replaced(good, "\"known\": 1", "\"known\": -1"), "it is damaged: names.12-El-Halik.known"},
         {"fractionalCount", replaced(good, "\"known\": 1", "\"known\": 1.5"), "it is damaged: names.12-El-Halik.known"},
         {"hugeCount", replaced(good, "\"known\": 1", "\"known\": 18446744073709551615"), "it is damaged: names.12-El-Halik.known"},
         {"aGradeWeNeverWrite", replaced(good, "\"good\"", "\"great\""), "it is damaged: names.12-El-Halik.recent"},
-        {"easeBelowSm2sFloor", replaced(good, "\"ease\": 2.5", "\"ease\": 1.0"), "it is damaged: names.12-El-Halik.ease"},
+        {"aPhaseWeNeverWrite", replaced(good, "\"phase\": \"learning\"", "\"phase\": \"later\""),
+         "it is damaged: names.12-El-Halik.phase"},
+        {"negativeStability", replaced(good, "\"stability\": 2.3065", "\"stability\": -2.3065"), "it is damaged: names.12-El-Halik"},
+        {"difficultyPastTen", replaced(good, "\"difficulty\": 2.", "\"difficulty\": 12."), "it is damaged: names.12-El-Halik"},
+        {"halfAMemory", replaced(good, "\"stability\": 2.3065", "\"stability\": null"), "it is damaged: names.12-El-Halik.difficulty"},
+        {"stabilityAsText", replaced(good, "\"stability\": 2.3065", "\"stability\": \"2\""), "it is damaged: names.12-El-Halik.stability"},
+        {"version1EaseBelowSm2sFloor", version1(R"("ease": 1.0)"), "it is damaged: names.12-El-Halik.ease"},
         {"lastBeforeFirst", replaced(good, "\"first\": 1709280000", "\"first\": 1809280000"), "it is damaged: names.12-El-Halik"},
         {"noDue", replaced(good, "\"due\"", "\"when\""), "it is damaged: names.12-El-Halik.due"},
         {"noDate", replaced(good, "\"2024-03-01\"", "\"yesterday\""), "it is damaged: days.yesterday"},
@@ -205,6 +220,30 @@ TEST_F(BackupTest, AFileThatIsNotAWholeBackupOfOursChangesNothing) {
     }
     writeText("good.json", good);
     EXPECT_EQ(importInto("here", "good.json"), 0) << "the case the others spoil is good: " << err_.str();
+}
+
+// An older backup still imports: its SM-2 schedules become FSRS cards, its answers stay, and
+// it is written back in the version of today.
+TEST_F(BackupTest, AnOlderBackupImportsConverted) {
+    test::LocalZone zone(test::kIstanbul);
+    writeText("old.json", version1());
+    ASSERT_EQ(importInto("here", "old.json"), 0) << err_.str();
+    const backup::Backup here = contents("here");
+    const auto& r = here.progress.names.at("12-El-Halik");
+    EXPECT_EQ(r.known, 2);
+    EXPECT_EQ(r.missed, 1);
+    EXPECT_EQ(r.recent, (std::vector<Grade>{Grade::Good, Grade::Missed, Grade::Knew}));
+    EXPECT_EQ(r.card.phase, progress::fsrs::Phase::Review);
+    EXPECT_DOUBLE_EQ(r.card.memory->stability, 1);
+    EXPECT_EQ(r.due, *progress::localTime("2024-03-02T04:00")) << "due on the day it was, at the day's start";
+    ASSERT_EQ(exportFrom("here", "new.json"), 0) << err_.str();
+    backup::Backup again;
+    std::string why;
+    std::ifstream in(dir_ + "/new.json");
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("\"version\": 2"), std::string::npos);
+    ASSERT_TRUE(backup::read(text, again, why)) << why;
+    EXPECT_EQ(again.progress.names.at("12-El-Halik"), r);
 }
 
 TEST_F(BackupTest, AFileThatCannotBeReadOrWrittenIsSaid) {

@@ -112,6 +112,39 @@ TEST_F(ProgressTableTest, AnswersAreReadBackAtOnceAndOnTheNextLaunch) {
     EXPECT_EQ(messages_.str(), "");
 }
 
+// An undo takes back this run's changes, the last first, on disk too: a record as it was
+// before, or none where there was none, and the day's count with it.
+TEST_F(ProgressTableTest, AnUndoTakesBackTheLastChangesForGood) {
+    progress::Progress before;
+    {
+        auto l = launch();
+        ASSERT_TRUE(l.progress->record("12-El-Halik", Grade::Knew, kNow));
+        before = l.progress->read();
+        ASSERT_TRUE(l.progress->meet("1-Allah", kNow + 10));
+        EXPECT_FALSE(l.progress->meet("1-Allah", kNow + 20)) << "met once";
+        ASSERT_TRUE(l.progress->record("12-El-Halik", Grade::Missed, kNow + 60));
+        std::string name;
+        EXPECT_TRUE(l.progress->undo(name));
+        EXPECT_EQ(name, "12-El-Halik");
+        EXPECT_TRUE(l.progress->undo(name));
+        EXPECT_EQ(name, "1-Allah");
+        EXPECT_EQ(l.progress->read(), before) << "the meeting and the miss gone, the day's count too";
+    }
+    auto l = launch();
+    EXPECT_EQ(l.progress->read(), before);
+    EXPECT_EQ(rows("progress"), 1);
+    std::string name;
+    EXPECT_FALSE(l.progress->undo(name)) << "a new run has nothing of its own to take back";
+    EXPECT_EQ(name, "");
+
+    ASSERT_TRUE(l.progress->record("5-El-Kuddus", Grade::Good, kNow + 86400 * 3));
+    ASSERT_TRUE(l.progress->undo(name));
+    l = {};
+    auto again = launch();
+    EXPECT_EQ(again.progress->read(), before) << "a first answer taken back leaves no row, nor its day";
+    EXPECT_EQ(rows("progress_days"), 1);
+}
+
 TEST_F(ProgressTableTest, ATextThatIsNotANameIsNoAnswer) {
     auto l = launch();
     for (const char* name : {"", "Zeus", "19-El-fettah", "12-El-Halik_s", "12-el-halik"})
@@ -170,10 +203,14 @@ struct Unreadable {
     bool carried = false;  // the rows of the set-aside table that the app could have written go on
 };
 
-constexpr const char* kOurs =
+// The Names' table as the versions that scheduled by SM-2 wrote it, with two rows.
+constexpr const char* kSm2Table =
+    "DROP TABLE progress;"
     "CREATE TABLE progress (name TEXT PRIMARY KEY NOT NULL, known INTEGER NOT NULL, missed INTEGER NOT NULL,"
     " recent TEXT NOT NULL, first_answer INTEGER NOT NULL, last_answer INTEGER NOT NULL, repetitions INTEGER NOT NULL,"
-    " interval_days INTEGER NOT NULL, ease INTEGER NOT NULL, due INTEGER NOT NULL) WITHOUT ROWID;";
+    " interval_days INTEGER NOT NULL, ease INTEGER NOT NULL, due INTEGER NOT NULL) WITHOUT ROWID;"
+    "INSERT INTO progress VALUES ('12-El-Halik', 3, 1, 'gmg', 1708000000, 1709280000, 2, 6, 250, 1709758800),"
+    " ('1-Allah', 1, 0, 'k', 1709280000, 1709280000, 1, 1, 250, 1709326800);";
 
 class UnreadableProgressTest : public ProgressTableTest, public ::testing::WithParamInterface<Unreadable> {};
 
@@ -223,8 +260,12 @@ INSTANTIATE_TEST_SUITE_P(
         Unreadable{"aNegativeCount", "UPDATE progress SET known = -3;", "progress", false},
         Unreadable{"aTimePastTheYear9999", "UPDATE progress SET due = 9223372036854775807;", "progress", false},
         Unreadable{"notAName", "INSERT INTO progress SELECT 'Zeus', known, missed, recent, first_answer, last_answer,"
-                               " repetitions, interval_days, ease, due FROM progress;",
+                               " met, phase, step, stability, difficulty, due FROM progress;",
                    "progress", false, true},
+        Unreadable{"aNegativeStability", "UPDATE progress SET stability = -1;", "progress", false},
+        Unreadable{"aDifficultyPastTen", "UPDATE progress SET difficulty = 11;", "progress", false},
+        Unreadable{"halfAMemory", "UPDATE progress SET difficulty = NULL;", "progress", false},
+        Unreadable{"aPhaseWeNeverWrite", "UPDATE progress SET phase = 'later';", "progress", false},
         Unreadable{"gradesWeNeverWrite", "UPDATE progress SET recent = 'gxz';", "progress", false},
         Unreadable{"aTextForACount", "UPDATE progress SET missed = 'many';", "progress", false},
         Unreadable{"daysOfOtherColumns", "DROP TABLE progress_days; CREATE TABLE progress_days (day TEXT, n, extra);"
@@ -232,6 +273,41 @@ INSTANTIATE_TEST_SUITE_P(
                    "progress_days", true},
         Unreadable{"aDayWithNoAnswers", "UPDATE progress_days SET answers = 0;", "progress_days", true}),
     [](const auto& info) { return std::string(info.param.what); });
+
+// A file of the versions that scheduled by SM-2: read converted by a copy that may not write,
+// converted once by the first launch that may, the old table kept beside the new; nothing
+// answered is lost.
+TEST_F(ProgressTableTest, AnSm2TableIsConvertedOnceAndKeptBeside) {
+    launch().settings->setInt("Lang", 2);
+    sqlite3_close(other(kSm2Table));
+    const auto readOnly = ProgressTable::open(data_ + "/settings.db", messages_, false);
+    ASSERT_EQ(readOnly->read().names.size(), 2u);
+    EXPECT_EQ(tables(), (std::vector<std::string>{"progress", "progress_days", "settings"})) << "nothing changed";
+
+    auto l = launch();
+    const progress::NameRecord halik = l.progress->read().names.at("12-El-Halik");
+    EXPECT_EQ(halik, readOnly->read().names.at("12-El-Halik"));
+    EXPECT_EQ(halik.known, 3);
+    EXPECT_EQ(halik.recent, (std::vector<Grade>{Grade::Good, Grade::Missed, Grade::Good}));
+    EXPECT_DOUBLE_EQ(halik.card.memory->stability, 6);
+    std::vector<std::string> kept;
+    for (const std::string& t : tables())
+        if (t.rfind("progress_sm2_", 0) == 0) kept.push_back(t);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(rows(kept[0]), 2);
+    EXPECT_NE(messages_.str().find("scheduled by SM-2; its 2 Names are now scheduled by FSRS"), std::string::npos)
+        << messages_.str();
+    EXPECT_EQ(l.settings->condition(), Store::Condition::Kept);
+    EXPECT_TRUE(l.progress->record("1-Allah", Grade::Good, kNow + 86400));
+
+    l = {};
+    messages_.str("");
+    auto again = launch();
+    EXPECT_EQ(messages_.str(), "") << "converted once";
+    EXPECT_EQ(again.progress->read().names.at("12-El-Halik"), halik);
+    EXPECT_EQ(again.progress->read().names.at("1-Allah").known, 2);
+    EXPECT_EQ(again.settings->condition(), Store::Condition::Kept);
+}
 
 // Damaged pages are no place to write: a table there is not renamed in place, the file is set
 // aside whole, as a damaged settings file is, and the settings read from it go on in a fresh one.
@@ -341,6 +417,10 @@ TEST_P(PassingProgressFaultTest, HoldsAnswersAndSavesThemWhenItCan) {
     EXPECT_FALSE(l.progress->record("12-El-Halik", Grade::Missed, kNow + 100)) << "an answer not on disk says so";
     EXPECT_FALSE(l.progress->record("5-El-Kuddus", Grade::Good, kNow + 200));
     EXPECT_EQ(l.progress->read().names.at("5-El-Kuddus").known, 1) << "and is read back";
+    EXPECT_FALSE(l.progress->record("7-El-Mumin", Grade::Good, kNow + 250));
+    std::string undone;
+    EXPECT_FALSE(l.progress->undo(undone)) << "an undo not on disk says so too";
+    EXPECT_EQ(undone, "7-El-Mumin");
     EXPECT_FALSE(l.progress->saved());
     EXPECT_NE(messages_.str(), "");
 
@@ -353,6 +433,7 @@ TEST_P(PassingProgressFaultTest, HoldsAnswersAndSavesThemWhenItCan) {
     EXPECT_EQ(p.names.at("12-El-Halik").known, 3) << "what was on disk is not lost";
     EXPECT_EQ(p.names.at("12-El-Halik").missed, 1) << "and the answer held in memory is saved over it";
     EXPECT_EQ(p.names.at("5-El-Kuddus").known, 2);
+    EXPECT_EQ(p.names.count("7-El-Mumin"), 0u) << "taken back before it reached the disk";
     EXPECT_EQ(p.days.begin()->second, 6);
 }
 

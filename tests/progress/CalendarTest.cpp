@@ -23,20 +23,49 @@ TEST(Calendar, DatesAndDayNumbersRoundTrip) {
         EXPECT_EQ(dayNamed(bad), std::nullopt) << bad;
 }
 
-TEST(Calendar, ADayBeginsAtLocalMidnight) {
+// The day's start for the length of a test.
+struct DayStart {
+    explicit DayStart(int minutes) { setDayStart(minutes); }
+    ~DayStart() { setDayStart(kDefaultDayStart); }
+};
+
+// A learner's day begins at 04:00 unless set otherwise: the hours after midnight still
+// belong to the day before, and the date stays the clock's.
+TEST(Calendar, ADayBeginsAtItsStart) {
     test::LocalZone zone(test::kIstanbul);
     const std::int64_t midnight = 1709240400;  // 2024-03-01T00:00+03:00
     const Day march1 = *dayNamed("2024-03-01");
-    EXPECT_EQ(startOf(march1), midnight);
-    EXPECT_EQ(dayOf(midnight), march1);
-    EXPECT_EQ(dayOf(midnight - 1), march1 - 1);
-    EXPECT_EQ(dayOf(midnight + 86399), march1);
+    const struct {
+        int start;  // minutes after midnight
+    } cases[] = {{kDefaultDayStart}, {0}, {kLatestDayStart}, {90}};
+    for (const auto& c : cases) {
+        DayStart set(c.start);
+        const std::int64_t begins = midnight + c.start * 60;
+        EXPECT_EQ(startOf(march1), begins) << c.start;
+        EXPECT_EQ(dayOf(begins), march1) << c.start;
+        EXPECT_EQ(dayOf(begins - 1), march1 - 1) << c.start;
+        EXPECT_EQ(dayOf(begins + 86399), march1) << c.start;
+        EXPECT_EQ(dateOf(begins - 1), c.start ? march1 : march1 - 1) << c.start;
+    }
+    EXPECT_EQ(dayStart(), kDefaultDayStart);
+    setDayStart(kLatestDayStart + 1);
+    EXPECT_EQ(dayStart(), kDefaultDayStart) << "a start past noon is none";
+}
+
+TEST(Calendar, TheDaysStartIsKeptAsAClockTime) {
+    for (const auto& [text, minutes] : std::vector<std::pair<std::string, int>>{{"04:00", 240}, {"00:00", 0}, {"12:00", 720}, {"05:30", 330}}) {
+        EXPECT_EQ(clockNamed(text), minutes) << text;
+        EXPECT_EQ(clockText(minutes), text);
+    }
+    for (const char* bad : {"", "4:00", "12:01", "13:00", "04:60", "04-00", "ab:cd", "04:00 "})
+        EXPECT_EQ(clockNamed(bad), std::nullopt) << bad;
 }
 
 // Berlin's clocks go forward on 2024-03-31 and back on 2024-10-27: those days last 23 and
-// 25 hours, and each still begins at midnight.
-TEST(Calendar, DaysKeepTheirMidnightWhenTheClocksChange) {
+// 25 hours, and each still begins at midnight when the learner has it start there.
+TEST(Calendar, DaysKeepTheirStartWhenTheClocksChange) {
     test::LocalZone zone(test::kBerlin);
+    DayStart set(0);
     const struct {
         const char* date;
         std::int64_t midnight;  // UTC

@@ -59,7 +59,7 @@ TEST_F(QueriesTest, TheReviewTakesWhatIsDueThenTodaysNewNames) {
               (std::vector<std::string>{"3-Er-Rahim", "5-El-Kuddus", "7-El-Mumin", "4-El-Melik", "1-Allah", "8-El-Muheymin",
                                         "9-El-Aziz"}));
     EXPECT_EQ(nextReview(p, now_), now_);
-    EXPECT_EQ(dueToday(p, now_), 4) << "3, 5, 7 and 4, and 6 by the end of the day: not 2";
+    EXPECT_EQ(dueToday(p, now_), 5) << "3, 5, 7 and 4, and 6 by the end of the day: not 2";
 }
 
 TEST_F(QueriesTest, WithNothingElseAStepEndingSoonIsAskedAhead) {
@@ -185,10 +185,11 @@ TEST_F(QueriesTest, ADayOfReviewLeadsToTomorrows) {
     std::int64_t t = now_;
     for (const std::string& name : reviewQueue(p, t)) meet(p, name, t += 10);
     EXPECT_EQ(metOn(p, kToday), 5);
-    EXPECT_EQ(reviewQueue(p, t), std::vector<std::string>{"1-Allah"}) << "asked ahead of its minute";
+    EXPECT_EQ(reviewQueue(p, t), (std::vector<std::string>{"1-Allah", "2-Er-Rahman", "3-Er-Rahim", "4-El-Melik", "5-El-Kuddus"}))
+        << "asked ahead of their minute, the first met first";
     int asked = 0;
     for (std::vector<std::string> q; !(q = reviewQueue(p, t += 30)).empty() && asked < 100; ++asked)
-        answer(p, q.front(), q.front() == "2-Er-Rahman" && p.names[q.front()].known == 0 ? G::Again : G::Good, t);
+        answer(p, q.front(), q.front() == "2-Er-Rahman" && p.names[q.front()].missed == 0 ? G::Again : G::Good, t);
     EXPECT_EQ(asked, 11) << "two steps each, and the missed one once more";
     EXPECT_EQ(p.names["2-Er-Rahman"].missed, 1);
     EXPECT_EQ(dueToday(p, t), 0);
@@ -196,8 +197,11 @@ TEST_F(QueriesTest, ADayOfReviewLeadsToTomorrows) {
     EXPECT_EQ(streak(p, t), 1);
     const std::int64_t tomorrow = startOf(kToday + 1) + 5 * 3600;
     const auto queue = reviewQueue(p, tomorrow);
-    ASSERT_EQ(queue.size(), 10u) << "five due, five new";
-    EXPECT_EQ(queue[5], "6-Es-Selam");
+    int dueTomorrow = 0;
+    for (const auto& [name, r] : p.names) dueTomorrow += daysUntilDue(r, t) == 1;
+    EXPECT_EQ(dueToday(p, tomorrow), dueTomorrow);
+    ASSERT_EQ(queue.size(), size_t(dueTomorrow) + 5) << "those due, then five new";
+    EXPECT_EQ(queue[size_t(dueTomorrow)], "6-Es-Selam");
     EXPECT_EQ(streak(p, tomorrow), 1) << "yesterday's still counts before today's first answer";
 }
 

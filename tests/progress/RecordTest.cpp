@@ -74,7 +74,7 @@ TEST_F(RecordTest, AMeetingThenTheStepsThenTheDays) {
 
     answer(p_, kName, G::Hard, t0_ + 700);  // the step again, not the day's end
     EXPECT_EQ(r().card.step, 1);
-    EXPECT_EQ(r().due, t0_ + 700 + 330);
+    EXPECT_EQ(r().due, t0_ + 700 + 360);  // 5.5 minutes, to the minute
 
     answer(p_, kName, G::Good, t0_ + 1100);  // past the last step: by the day
     EXPECT_EQ(r().card.phase, Phase::Review);
