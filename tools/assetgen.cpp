@@ -252,11 +252,15 @@ public:
         save(c, "Pictures/" + name + ".png");
     }
 
-    void doneBadge(const std::string& name, int size) {
+    void doneBadge(const std::string& name, int size) { badge(name, size, kBrightGold, kNight, true); }
+
+    // A mark on a disc: a tick, or a cross. The test's answers are told by the mark as well as
+    // by the colour.
+    void badge(const std::string& name, int size, Rgba disc, Rgba ink, bool tick) {
         const float S = float(size);
         Canvas c(size, size);
-        c.disc(S / 2, S / 2, S * 0.47f, solid(kBrightGold));
-        c.ring(S / 2, S / 2, S * 0.44f, S * 0.03f, solid(kNight));
+        c.disc(S / 2, S / 2, S * 0.47f, solid(disc));
+        c.ring(S / 2, S / 2, S * 0.44f, S * 0.03f, solid(ink));
         auto stroke = [&](float ax, float ay, float bx, float by) {
             float w = S * 0.055f;
             c.shape(std::min(ax, bx) - w, std::min(ay, by) - w, std::max(ax, bx) + w, std::max(ay, by) + w,
@@ -265,10 +269,15 @@ public:
                         float t = std::clamp((px * vx + py * vy) / (vx * vx + vy * vy), 0.0f, 1.0f);
                         return std::hypot(px - vx * t, py - vy * t) - w;
                     },
-                    solid(kNight));
+                    solid(ink));
         };
-        stroke(S * 0.28f, S * 0.52f, S * 0.44f, S * 0.68f);
-        stroke(S * 0.44f, S * 0.68f, S * 0.74f, S * 0.34f);
+        if (tick) {
+            stroke(S * 0.28f, S * 0.52f, S * 0.44f, S * 0.68f);
+            stroke(S * 0.44f, S * 0.68f, S * 0.74f, S * 0.34f);
+        } else {
+            stroke(S * 0.32f, S * 0.32f, S * 0.68f, S * 0.68f);
+            stroke(S * 0.68f, S * 0.32f, S * 0.32f, S * 0.68f);
+        }
         save(c, "Pictures/" + name + ".png");
     }
 
@@ -535,6 +544,8 @@ int main(int argc, char** argv) {
             m.pickRing("secim_halkasi", 320);
             m.pickOutline("secim_cercevesi", 760, 150, 40);
             m.doneBadge("tamam_isareti", 120);
+            m.badge("dogru_isareti", 120, kCream, hex(0x1E6B4C), true);
+            m.badge("yanlis_isareti", 120, kCream, hex(0x9A4A22), false);
             m.hexagon("petek_acik", 220, {1, 1, 1, 1}, {1, 1, 1, 1});  // white, for the map to colour
             m.wheel();
             m.warning();

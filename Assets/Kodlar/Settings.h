@@ -25,6 +25,7 @@ inline constexpr IntKey kLang{"Lang"};                // the interface language:
 inline constexpr IntKey kFirstLaunch{"FirstLaunch"};  // 1 once the app has started before
 inline constexpr TextKey kSlot{"slot"};               // the dhikr slot the picker fills: "slot1" …
 inline constexpr TextKey kActiveSlot{"Aktifslot"};    // the slot the tasbih counts in: "Buton1" …
+inline constexpr TextKey kTestRound{"TestTuru"};      // a recall test's round left unfinished (TestCevabi)
 
 // How the learner reviews (Assets/Kodlar/OgrenmeAyarlari.h): a key never written is the default.
 inline constexpr IntKey kRetention{"Hatirlama"};  // the desired retention in hundredths, 80 to 97; 0: 90

@@ -45,6 +45,12 @@ void TestCarki::ileri() {
     beslearti(ilkbuton);
 }
 
+void TestCarki::atla(int steps) {
+    silent_ = true;
+    for (int i = 0; i < steps; ++i) ileri();
+    silent_ = false;
+}
+
 void TestCarki::beslearti(int a) {
     int r = slotAfter(a, -1);
     std::string previous;
@@ -53,7 +59,7 @@ void TestCarki::beslearti(int a) {
     Object* frontSlot = host().findWithTag(tag(a));
     if (!host().hasPicture(frontSlot)) return;
     host().setPicture(frontSlot, host().loadPicture(names::wheelPicture(front)));
-    if (process().ses) {
+    if (process().ses && !silent_) {
         int player = host().addSoundPlayer(&object());
         host().playOnce(&object(), player, host().loadSound(names::sound(front)));
     }

@@ -22,6 +22,7 @@ public:
     void OnHold(const PointerEvent&) override;
     void OnRelease(const PointerEvent&) override;
     void ileri();  // one slot forwards, as a drag up (the up arrow)
+    void atla(int steps);  // that many at once and silently: a stored round's place
     void beslearti(int a);
 
     const names::Table& esmalar = names::wheel();
@@ -32,6 +33,7 @@ public:
 
 private:
     std::set<int> hidden_;
+    bool silent_ = false;
 };
 
 // The fields every test wheel shows a design.

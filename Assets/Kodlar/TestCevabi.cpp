@@ -1,9 +1,13 @@
 #include "Assets/Kodlar/TestCevabi.h"
 
+#include <charconv>
+
 #include "Assets/Kodlar/IsimYazisi.h"
 #include "Assets/Kodlar/Ortak.h"
 #include "Assets/Kodlar/Process.h"
+#include "Assets/Kodlar/Settings.h"
 #include "Assets/Kodlar/Teker.h"
+#include "Assets/Kodlar/TestCarki.h"
 #include "host/ComponentEntry.h"
 #include "names/Strings.h"
 
@@ -19,6 +23,63 @@ std::string pictureOf(const ScreenHost& host, const Object* o) {
     return p ? p.name : std::string();
 }
 
+// A round as the store keeps it, one text: "KolayTest;17;3,9;5;6;1,2,3,…" — the screen, the
+// Name in front, then the numbers known, missed, skipped and brought to the front.
+struct Stored {
+    std::string screen;
+    int front = 0;
+    std::vector<int> lists[4];
+
+    static std::string numbers(const std::vector<int>& ns) {
+        std::string s;
+        for (int n : ns) s += (s.empty() ? "" : ",") + std::to_string(n);
+        return s;
+    }
+    std::string text() const {
+        std::string s = screen + ";" + std::to_string(front);
+        for (const auto& l : lists) s += ";" + numbers(l);
+        return s;
+    }
+    // Anything but what text() writes, with Names 1 to 99, is no round.
+    static std::optional<Stored> read(const std::string& text) {
+        const std::vector<std::string> parts = split(text, ';');
+        if (parts.size() != 6 || parts[0].empty()) return std::nullopt;
+        Stored s{parts[0]};
+        if (!number(parts[1], s.front)) return std::nullopt;
+        for (size_t i = 0; i < 4; ++i) {
+            if (parts[i + 2].empty()) continue;
+            for (const std::string& item : split(parts[i + 2], ','))
+                if (!number(item, s.lists[i].emplace_back())) return std::nullopt;
+        }
+        return s;
+    }
+
+private:
+    static std::vector<std::string> split(const std::string& text, char by) {
+        std::vector<std::string> parts{""};
+        for (char c : text) c == by ? void(parts.emplace_back()) : parts.back().push_back(c);
+        return parts;
+    }
+    static bool number(const std::string& t, int& out) {
+        auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), out);
+        return ec == std::errc() && end == t.data() + t.size() && out >= 1 && out <= names::kCount;
+    }
+};
+
+const names::Entry* entryNumbered(int n) { return &names::catalogue()[size_t(n - 1)]; }
+
+std::vector<int> numbersOf(const std::vector<const names::Entry*>& entries) {
+    std::vector<int> out;
+    for (const names::Entry* e : entries) out.push_back(e->number);
+    return out;
+}
+
+std::vector<const names::Entry*> entriesOf(const std::vector<int>& numbers) {
+    std::vector<const names::Entry*> out;
+    for (int n : numbers) out.push_back(entryNumbered(n));
+    return out;
+}
+
 }  // namespace
 
 // The design puts this after the labels, whose language is set by then: their words, with
@@ -27,80 +88,152 @@ void TestCevabi::Start() {
     tongue_ = IsimYazisi::dil(host());
     sayimFormat_ = host().text(sayim);
     skorFormat_ = host().text(ozetSkor);
+    atlananFormat_ = host().text(ozetAtlanan);
+    surdurFormat_ = host().text(surdurMetin);
+    sonucFormat_[0] = names::says("Test.SonucBildim", tongue_);
+    sonucFormat_[1] = names::says("Test.SonucBilemedim", tongue_);
     slots_ = teker::slots(host());
     for (Object* s : slots_) seen_[s] = pictureOf(host(), s);
     front_ = names::entryFor(pictureOf(host(), teker::inFront(host(), slots_)));
+    startRound();
+    offerStored();
+}
+
+void TestCevabi::startRound() {
+    known_.clear();
+    missed_.clear();
+    skipped_.clear();
+    passed_.clear();
+    last_.reset();
     if (front_) passed_.insert(front_->number);
+    summarised_ = false;
     ask(false);
+    say(nullptr);
     goster(host(), ozet, false);
+    goster(host(), surdurPaneli, false);
     showTally();
 }
 
 // Mid-turn the slot coming up may still show the question mark; what counts is the next Name
 // to stand in front. It is asked when its slot showed the question mark a frame before.
 void TestCevabi::Update() {
+    if (sonuc && saidUntil_ > 0 && host().time() >= saidUntil_) say(nullptr);
     Object* slot = teker::inFront(host(), slots_);
     const names::Entry* now = names::entryFor(pictureOf(host(), slot));
-    if (now && now != front_) turnedTo(now, seen_[slot] == kQuestionMark);
+    if (now && now != front_) {
+        if (catchingUp_ > 0) front_ = now, catchingUp_ = 0;  // a stored round's place, asked before the quit
+        else turnedTo(now, seen_[slot] == kQuestionMark);
+    }
     for (Object* s : slots_) seen_[s] = pictureOf(host(), s);
 }
 
 void TestCevabi::turnedTo(const names::Entry* now, bool wasHidden) {
     const names::Entry* before = front_;
+    if (asked_) skipped_.push_back(asked_);  // turned on without an answer: skipped, nothing kept
     front_ = now;
-    ask(false);  // turned on without an answer: nothing is kept
+    last_.reset();
+    ask(false);
     if (wasHidden) {
         asked_ = now;
         ask(true);
     }
     const bool allPassed = passed_.size() == size_t(names::kCount);
     passed_.insert(now->number);
-    const bool answered = known_ > 0 || !missed_.empty();  // a round only looked at has no score
+    showTally();
+    const bool answered = !known_.empty() || !missed_.empty();  // a round only looked at has no score
     if (allPassed && answered && before && before->number == names::kCount && !summarised_) summarise();
+    else keep();
 }
 
 void TestCevabi::bildim() { answer(progress::Grade::Knew); }
 void TestCevabi::bilemedim() { answer(progress::Grade::Missed); }
 
 void TestCevabi::answer(progress::Grade grade) {
-    if (!asked_) return;
+    if (!asked_ || summarised_) return;
     host().record(asked_->name, grade);
-    if (grade == progress::Grade::Knew) ++known_;
-    else missed_.push_back(asked_);
+    (grade == progress::Grade::Knew ? known_ : missed_).push_back(asked_);
+    last_ = Answer{asked_, grade};
     ask(false);
+    say(&*last_);
     showTally();
+    keep();
+}
+
+// Only while the Name is still in front: it is asked again, as if the tap had not been.
+void TestCevabi::geriAl() {
+    if (!last_ || summarised_) return;
+    std::string name;
+    host().progress().undo(name);
+    auto& list = last_->grade == progress::Grade::Knew ? known_ : missed_;
+    if (!list.empty() && list.back() == last_->entry) list.pop_back();
+    asked_ = last_->entry;
+    last_.reset();
+    ask(true);
+    say(nullptr);
+    showTally();
+    keep();
+}
+
+void TestCevabi::bitir() {
+    if (summarised_) return;
+    if (asked_) skipped_.push_back(asked_);
+    summarise();
 }
 
 void TestCevabi::ask(bool asking) {
     if (!asking) asked_ = nullptr;
     goster(host(), bildimButonu, asking);
     goster(host(), bilemedimButonu, asking);
-    goster(host(), ipucu, !asking);
+    goster(host(), ipucu, !asking && !(sonuc && saidUntil_ > 0));
+    goster(host(), geriAlButonu, last_.has_value() && !summarised_);
+}
+
+// The answer said by a mark and words as well as by the colour, so that no one needs the colour.
+void TestCevabi::say(const Answer* a) {
+    saidUntil_ = a ? host().time() + sonucSuresi : 0;
+    goster(host(), sonuc, a != nullptr);
+    goster(host(), ipucu, !a && !asked_);
+    if (!a || !sonuc) return;
+    const bool knew = a->grade == progress::Grade::Knew;
+    host().setColor(sonuc, knew ? dogruRengi : yanlisRengi);
+    if (host().hasPicture(sonucIsaret)) host().setPicture(sonucIsaret, knew ? dogruIsareti : yanlisIsareti);
+    if (host().hasLabel(sonucMetin))
+        host().setText(sonucMetin, doldur(sonucFormat_[knew ? 0 : 1], {IsimYazisi::metin(*a->entry, "isim", tongue_)}));
 }
 
 void TestCevabi::showTally() {
     if (host().hasLabel(sayim))
-        host().setText(sayim, doldur(sayimFormat_, {std::to_string(known_), std::to_string(missed_.size())}));
+        host().setText(sayim, doldur(sayimFormat_, {std::to_string(known_.size()), std::to_string(missed_.size())}));
+}
+
+std::string TestCevabi::listOf(const std::vector<const names::Entry*>& entries) const {
+    std::string list;
+    for (size_t i = 0; i < entries.size() && i < kMostListed; ++i)
+        list += (i ? names::says("list.separator", tongue_) : "") + IsimYazisi::metin(*entries[i], "isim", tongue_);
+    if (entries.size() > kMostListed) list += " …";
+    return list;
 }
 
 void TestCevabi::summarise() {
     summarised_ = true;
+    last_.reset();
     ask(false);
-    const int answered = known_ + int(missed_.size());
+    say(nullptr);
+    const size_t answered = known_.size() + missed_.size();
     if (host().hasLabel(ozetSkor))
-        host().setText(ozetSkor, doldur(skorFormat_, {std::to_string(known_), std::to_string(missed_.size()),
+        host().setText(ozetSkor, doldur(skorFormat_, {std::to_string(known_.size()), std::to_string(missed_.size()),
                                                            std::to_string(answered)}));
-    std::string list;
-    for (size_t i = 0; i < missed_.size() && i < kMostListed; ++i)
-        list += (i ? names::says("list.separator", tongue_) : "") + IsimYazisi::metin(*missed_[i], "isim", tongue_);
-    if (missed_.size() > kMostListed) list += " …";
-    if (host().hasLabel(ozetListe)) host().setText(ozetListe, list);
+    if (host().hasLabel(ozetListe)) host().setText(ozetListe, listOf(missed_));
+    if (host().hasLabel(ozetAtlanan))
+        host().setText(ozetAtlanan, skipped_.empty() ? "" : doldur(atlananFormat_, {listOf(skipped_)}));
     goster(host(), ozet, true);
     goster(host(), ozetTekrar, !missed_.empty());
+    goster(host(), bitirButonu, false);
     if (ozetDevam && missed_.empty()) {  // alone, it stands in the middle
         Vec3 p = host().localPosition(ozetDevam);
         host().setLocalPosition(ozetDevam, {0, p.y, p.z});
     }
+    settings::set(host().store(), settings::kTestRound, "");
 }
 
 void TestCevabi::tekrarEt() {
@@ -110,13 +243,56 @@ void TestCevabi::tekrarEt() {
 }
 
 void TestCevabi::devam() {
-    goster(host(), ozet, false);
-    known_ = 0;
-    missed_.clear();
-    passed_.clear();
-    if (front_) passed_.insert(front_->number);
-    summarised_ = false;
+    startRound();
+    goster(host(), bitirButonu, true);
+    settings::set(host().store(), settings::kTestRound, "");
+}
+
+// As it changes: a round with an answer or a skip in it is worth going on with.
+void TestCevabi::keep() {
+    if (summarised_ || !front_) return;
+    if (known_.empty() && missed_.empty() && skipped_.empty()) return;
+    Stored s{host().activeScreen(), front_->number};
+    s.lists[0] = numbersOf(known_);
+    s.lists[1] = numbersOf(missed_);
+    s.lists[2] = numbersOf(skipped_);
+    s.lists[3].assign(passed_.begin(), passed_.end());
+    settings::set(host().store(), settings::kTestRound, s.text());
+}
+
+void TestCevabi::offerStored() {
+    auto s = Stored::read(settings::get(host().store(), settings::kTestRound));
+    if (!s || s->screen != host().activeScreen()) return;
+    const size_t answers = s->lists[0].size() + s->lists[1].size();
+    if (host().hasLabel(surdurMetin))
+        host().setText(surdurMetin, doldur(surdurFormat_, {std::to_string(answers),
+                                                           IsimYazisi::metin(*entryNumbered(s->front), "isim", tongue_)}));
+    goster(host(), surdurPaneli, true);
+    goster(host(), bitirButonu, false);  // the choice first: go on, or a new round
+}
+
+void TestCevabi::surdur() {
+    auto s = Stored::read(settings::get(host().store(), settings::kTestRound));
+    goster(host(), surdurPaneli, false);
+    goster(host(), bitirButonu, true);
+    if (!s || !front_) return;
+    known_ = entriesOf(s->lists[0]);
+    missed_ = entriesOf(s->lists[1]);
+    skipped_ = entriesOf(s->lists[2]);
+    passed_ = std::set<int>(s->lists[3].begin(), s->lists[3].end());
     showTally();
+    const int steps = (s->front - front_->number + names::kCount) % names::kCount;
+    TestCarki* wheel = host().component<TestCarki>(cark);
+    if (wheel && steps > 0) {
+        catchingUp_ = steps;
+        wheel->atla(steps);
+    }
+}
+
+void TestCevabi::yeniTur() {
+    goster(host(), surdurPaneli, false);
+    goster(host(), bitirButonu, true);
+    settings::set(host().store(), settings::kTestRound, "");
 }
 
 // What a design may set and bind on it.
@@ -129,12 +305,30 @@ ComponentEntry<TestCevabi> kEntry("TestCevabi", [](TypeBuilder<TestCevabi>& t) {
         .field("ozet", &TestCevabi::ozet)
         .field("ozetSkor", &TestCevabi::ozetSkor)
         .field("ozetListe", &TestCevabi::ozetListe)
+        .field("ozetAtlanan", &TestCevabi::ozetAtlanan)
         .field("ozetTekrar", &TestCevabi::ozetTekrar)
         .field("ozetDevam", &TestCevabi::ozetDevam)
+        .field("cark", &TestCevabi::cark)
+        .field("geriAlButonu", &TestCevabi::geriAlButonu)
+        .field("bitirButonu", &TestCevabi::bitirButonu)
+        .field("sonuc", &TestCevabi::sonuc)
+        .field("sonucIsaret", &TestCevabi::sonucIsaret)
+        .field("sonucMetin", &TestCevabi::sonucMetin)
+        .field("surdurPaneli", &TestCevabi::surdurPaneli)
+        .field("surdurMetin", &TestCevabi::surdurMetin)
+        .field("dogruIsareti", &TestCevabi::dogruIsareti)
+        .field("yanlisIsareti", &TestCevabi::yanlisIsareti)
+        .field("dogruRengi", &TestCevabi::dogruRengi)
+        .field("yanlisRengi", &TestCevabi::yanlisRengi)
+        .field("sonucSuresi", &TestCevabi::sonucSuresi)
         .operation("bildim", &TestCevabi::bildim)
         .operation("bilemedim", &TestCevabi::bilemedim)
+        .operation("geriAl", &TestCevabi::geriAl)
+        .operation("bitir", &TestCevabi::bitir)
         .operation("tekrarEt", &TestCevabi::tekrarEt)
-        .operation("devam", &TestCevabi::devam);
+        .operation("devam", &TestCevabi::devam)
+        .operation("surdur", &TestCevabi::surdur)
+        .operation("yeniTur", &TestCevabi::yeniTur);
 });
 }  // namespace
 
