@@ -1,5 +1,6 @@
 #include "Assets/Kodlar/Ortak.h"
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 
@@ -65,6 +66,26 @@ std::string gunSonra(names::Tongue tongue, std::int64_t days) {
     if (days <= 0) return names::says("due.today", tongue);
     if (days == 1) return names::says("due.tomorrow", tongue);
     return doldur(names::says("due.inDays", tongue), {std::to_string(days)});
+}
+
+namespace {
+
+std::int64_t rounded(std::int64_t n, std::int64_t unit) { return (n + unit / 2) / unit; }
+
+}  // namespace
+
+std::string bekleme(names::Tongue tongue, const progress::fsrs::Outcome& outcome) {
+    auto say = [tongue](const char* key, std::int64_t n) {
+        return doldur(names::says(key, tongue), {std::to_string(std::max<std::int64_t>(1, n))});
+    };
+    const std::int64_t minutes = std::max(0, outcome.minutes);
+    if (outcome.days <= 0 && minutes < 60) return say("wait.minutes", minutes);
+    if (outcome.days <= 0 && minutes < 24 * 60) return say("wait.hours", rounded(minutes, 60));
+    const std::int64_t days = outcome.days > 0 ? outcome.days : rounded(minutes, 24 * 60);
+    if (days < 14) return say("wait.days", days);
+    if (days < 60) return say("wait.weeks", rounded(days, 7));
+    if (days < 365) return say("wait.months", rounded(days * 12, 365));  // months of a twelfth of a year
+    return say("wait.years", rounded(days, 365));
 }
 
 }  // namespace esma

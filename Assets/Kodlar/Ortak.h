@@ -1,7 +1,7 @@
 #pragma once
 // What several components share and none owns: reading a typed number, filling a label's
-// words, showing and hiding an element, saying in how many days, and the speaker icon that
-// every module and test screen shows as the sound flag says.
+// words, showing and hiding an element, saying in how many days or how long a wait is, and the
+// speaker icon that every module and test screen shows as the sound flag says.
 
 #include <cstdint>
 #include <string>
@@ -9,6 +9,7 @@
 
 #include "host/ScreenHost.h"
 #include "names/Catalogue.h"
+#include "progress/Fsrs.h"
 
 namespace esma {
 
@@ -24,6 +25,11 @@ void goster(ScreenHost& host, Object* o, bool shown);
 
 // In so many days from today, in words: "today", "tomorrow", "in 3 days".
 std::string gunSonra(names::Tongue tongue, std::int64_t days);
+
+// How long the scheduler would have a Name wait, as short as a button's second line holds:
+// "1 min", "10 min", "3 h", "4 d", "3 wk", "5 mo", "2 y". Past two weeks a day more or less
+// is noise to a learner, so the unit grows and the number is rounded.
+std::string bekleme(names::Tongue tongue, const progress::fsrs::Outcome& outcome);
 
 // The speaker icon sync: the module and test screens show the speaker as the flag says.
 void hoparlorEsitle(ScreenHost& host);
