@@ -1,5 +1,7 @@
 // The answers on the recall tests: asked when a hidden Name comes to the front, kept for that
-// Name on a tap and never without one, counted on the screen, and summed up after all 99.
+// Name on a tap and never without one, said by a mark, undone while the Name is in front,
+// counted on the screen, summed up after all 99 or when the round is ended, and kept so that
+// a relaunch can go on with the round.
 
 #include "Assets/Kodlar/TestCevabi.h"
 
@@ -50,9 +52,119 @@ struct Round {
         return it == names.end() ? nullptr : &it->second;
     }
     std::string front() { return host().text(h.find("Kart/Yazilis")); }
+    std::string text(const std::string& path) { return host().text(h.find(path)); }
 
     test::Harness h;
 };
+
+TEST(TestCevabi, AnAnswerIsSaidByAMarkAndWordsAsWellAsByAColour) {
+    const struct {
+        const char* button;
+        const char* words;
+        const char* mark;
+    } cases[] = {{"Bildim", "You knew it: ", "dogru_isareti"}, {"Bilemedim", "Not yet: ", "yanlis_isareti"}};
+    Color seen[2];
+    for (int i = 0; i < 2; ++i) {
+        Round r("KolayTest");
+        ASSERT_GT(r.turnUntilAsked(), 0);
+        const std::string asked = r.front();
+        r.tap(cases[i].button);
+        ASSERT_TRUE(r.shown("Sonuc"));
+        EXPECT_EQ(r.text("Sonuc/Metin"), cases[i].words + asked);
+        EXPECT_EQ(r.host().picture(r.h.find("Sonuc/Isaret")).name, cases[i].mark);
+        seen[i] = r.h.find("Sonuc")->image->color;
+        r.h.frames(150);
+        EXPECT_FALSE(r.shown("Sonuc")) << "said for a moment";
+        EXPECT_TRUE(r.shown("Yukari"));
+    }
+    EXPECT_NE(seen[0].r, seen[1].r);
+}
+
+TEST(TestCevabi, AnAnswerIsUndoneWhileTheNameIsInFrontAndAskedAgain) {
+    Round r("KolayTest");
+    ASSERT_GT(r.turnUntilAsked(), 0);
+    const std::string asked = r.front();
+    EXPECT_FALSE(r.shown("GeriAl")) << "nothing to take back yet";
+    r.tap("Bildim");
+    ASSERT_TRUE(r.shown("GeriAl"));
+    r.tap("GeriAl");
+    EXPECT_TRUE(r.host().progress().read().names.empty()) << "taken back from the progress too";
+    EXPECT_EQ(r.text("Sayim"), "Knew: 0 · Not yet: 0");
+    EXPECT_TRUE(r.shown("Bildim")) << "asked again";
+    EXPECT_FALSE(r.shown("GeriAl"));
+    r.tap("Bilemedim");
+    EXPECT_EQ(r.record(r.host().progress().read().names.begin()->first)->missed, 1);
+    r.turn();
+    EXPECT_FALSE(r.shown("GeriAl")) << "once the Name has gone on, the answer stays";
+}
+
+TEST(TestCevabi, ARoundEndedEarlySumsUpWhatWasAnsweredAndSkipped) {
+    Round r("KolayTest");
+    ASSERT_GT(r.turnUntilAsked(), 0);
+    r.tap("Bildim");
+    ASSERT_GT(r.turnUntilAsked(), 0);
+    const std::string skipped = r.front();
+    ASSERT_GT(r.turnUntilAsked(), 0);  // turned on without an answer
+    const std::string missed = r.front();
+    r.tap("Bilemedim");
+    r.tap("Bitir");
+    ASSERT_TRUE(r.shown("Ozet"));
+    EXPECT_EQ(r.text("Ozet/Skor"), "You knew 1 of 2; 1 not yet");
+    EXPECT_EQ(r.text("Ozet/Liste"), missed);
+    EXPECT_EQ(r.text("Ozet/Atlanan"), "Skipped: " + skipped) << "apart from the missed";
+    EXPECT_EQ(r.host().store().getText("TestTuru"), "") << "a round summed up is not offered again";
+}
+
+// A round is kept as it goes: a relaunch offers to go on, at the Name it stopped at, with its
+// tally; or to start afresh. What is not a round of ours is not offered.
+TEST(TestCevabi, ARoundLeftUnfinishedGoesOnAfterARelaunch) {
+    std::string stored, stoppedAt;
+    {
+        Round r("OrtaTest");
+        ASSERT_GT(r.turnUntilAsked(), 0);
+        r.tap("Bildim");
+        ASSERT_GT(r.turnUntilAsked(), 0);
+        r.tap("Bilemedim");
+        r.turn();
+        stoppedAt = r.front();
+        stored = r.host().store().getText("TestTuru");
+        ASSERT_EQ(stored.rfind("OrtaTest;", 0), 0u) << stored;
+    }
+    const struct {
+        const char* what;
+        std::string text;
+        bool offered;
+    } cases[] = {{"itsOwn", stored, true},
+                 {"anotherTests", "ZorTest" + stored.substr(8), false},
+                 {"notANumber", "OrtaTest;x;;;;", false},
+                 {"aNamePast99", "OrtaTest;100;3;;;1", false},
+                 {"cutShort", stored.substr(0, stored.find(';', 9)), false}};
+    for (const auto& c : cases) {
+        Round r("OrtaTest");
+        r.host().store().setText("TestTuru", c.text);
+        r.h.open("OrtaTest");
+        r.h.frames(2);
+        EXPECT_EQ(r.shown("Surdur"), c.offered) << c.what;
+        if (!c.offered) continue;
+        EXPECT_NE(r.text("Surdur/Metin").find(stoppedAt), std::string::npos) << r.text("Surdur/Metin");
+        r.tap("Surdur/Devam");
+        EXPECT_FALSE(r.shown("Surdur"));
+        EXPECT_EQ(r.front(), stoppedAt) << "the wheel turned to where it stopped";
+        EXPECT_EQ(r.text("Sayim"), "Knew: 1 · Not yet: 1");
+        EXPECT_FALSE(r.shown("Bildim")) << "the Name it stopped at was asked before";
+        ASSERT_GT(r.turnUntilAsked(), 0);
+        r.tap("Bildim");
+        EXPECT_EQ(r.text("Sayim"), "Knew: 2 · Not yet: 1");
+    }
+    Round fresh("OrtaTest");
+    fresh.host().store().setText("TestTuru", stored);
+    fresh.h.open("OrtaTest");
+    fresh.h.frames(2);
+    fresh.tap("Surdur/Yeni");
+    EXPECT_FALSE(fresh.shown("Surdur"));
+    EXPECT_EQ(fresh.host().store().getText("TestTuru"), "");
+    EXPECT_EQ(fresh.text("Sayim"), "Knew: 0 · Not yet: 0");
+}
 
 TEST(TestCevabi, AsksOnlyWhenAHiddenNameIsShownAndKeepsTheAnswerTapped) {
     Round r("KolayTest");
