@@ -33,8 +33,9 @@ void BalonRengi::byLanguage() {
             baloncuk = host().findAllWithTag(l.hintTag);
             ikiparmak = ikiparmaklar[size_t(t)];
             // Without a touch screen the hint tells a mouse user what to do instead; the designs
-            // hold the touch one.
-            if (ikiparmak && !touch) host().setPicture(ikiparmak, host().loadPicture(l.rightButton));
+            // hold the touch one, which comes back once a finger shows there is one.
+            if (ikiparmak && !designed_.count(ikiparmak)) designed_[ikiparmak] = host().picture(ikiparmak);
+            if (ikiparmak) host().setPicture(ikiparmak, touch ? designed_[ikiparmak] : host().loadPicture(l.rightButton));
             selected_ = true;
         }
 }

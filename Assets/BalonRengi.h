@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include <map>
+
 #include "host/ScreenHost.h"
 #include "names/Languages.h"
 
@@ -33,6 +35,7 @@ private:
     bool selected_ = false;  // a language has picked the bubbles and the hint
     std::int64_t lookedFor_ = -1;  // the language the bubbles were last looked up for
     bool lookedForTouch_ = true;   // and whether there was a touch screen
+    std::map<Object*, Picture> designed_;  // each two-finger hint's picture as the design gives it
 };
 
 }  // namespace esma

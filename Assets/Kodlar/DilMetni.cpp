@@ -7,12 +7,23 @@
 
 namespace esma {
 
-void DilMetni::Start() {
+void DilMetni::word() {
     const names::Language* lang = names::languageOf(settings::get(host().store(), settings::kLang));
+    touch_ = host().touchScreen();
+    const std::string& key = touch_ && !dokunmatik.empty() ? dokunmatik : metin;
     // No key (an element mirrored, not worded), or one the table lacks: the designs' test names it.
-    const std::string* text = metin.empty() ? nullptr : names::text(metin, names::tongueOf(lang ? lang->code : 1));
+    const std::string* text = key.empty() ? nullptr : names::text(key, names::tongueOf(lang ? lang->code : 1));
     if (text && host().hasInputField(&object())) host().setPlaceholder(&object(), *text);
     else if (text && host().hasLabel(&object())) host().setText(&object(), *text);
+}
+
+void DilMetni::Update() {
+    if (!dokunmatik.empty() && host().touchScreen() != touch_) word();
+}
+
+void DilMetni::Start() {
+    word();
+    const names::Language* lang = names::languageOf(settings::get(host().store(), settings::kLang));
     if (!lang || !lang->rightToLeft) return;
     if (aynala) {
         Vec3 p = host().localPosition(&object());
@@ -26,6 +37,7 @@ void DilMetni::Start() {
 namespace {
 ComponentEntry<DilMetni> kEntry("DilMetni", [](TypeBuilder<DilMetni>& t) {
     t.field("metin", &DilMetni::metin)
+        .field("dokunmatik", &DilMetni::dokunmatik)
         .field("aynala", &DilMetni::aynala)
         .field("resimAr", &DilMetni::resimAr);
 });

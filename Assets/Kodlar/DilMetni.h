@@ -12,10 +12,16 @@ namespace esma {
 class DilMetni : public Component {
 public:
     void Start() override;
+    void Update() override;
 
     std::string metin;    // the key of its text in names/Strings.tsv
+    std::string dokunmatik;  // the key of its text on a touch screen, where it differs (no keyboard to speak of)
     bool aynala = false;  // for Arabic, mirror the element about the screen's middle, and its text's alignment
     Picture resimAr;      // the element's picture for Arabic, when it differs (an arrow that points the other way)
+
+private:
+    void word();
+    bool touch_ = false;  // what the text was chosen for: a browser knows of a touch screen at its first touch
 };
 
 }  // namespace esma

@@ -117,6 +117,8 @@ public:
     // Input that has arrived and is still to be handed to a frame.
     bool busy() const { return !pending_.empty(); }
     bool takeExposed() { return std::exchange(exposed_, false); }
+    // A finger has touched the screen: a browser reports no touch device before the first.
+    bool touched() const { return touched_; }
     void expose() { exposed_ = true; }
 
 private:
@@ -124,6 +126,7 @@ private:
     Vec2 logical(float x, float y) const { return {x, kDesignHeight - y}; }
 
     void finger(const SDL_TouchFingerEvent& t) {
+        touched_ = true;
         if (t.type == SDL_FINGERUP) fingers_.erase(t.fingerId);
         else fingers_.insert(t.fingerId);
         if (t.type == SDL_FINGERDOWN && fingers_.size() == 1) primary_ = t.fingerId;
@@ -141,6 +144,7 @@ private:
     SDL_Renderer* renderer_;
     std::deque<SDL_Event> pending_;
     bool exposed_ = true;
+    bool touched_ = false;
     bool mouseDown_ = false, rightDown_ = false;
     Vec2 pointer_;
     std::set<SDL_FingerID> fingers_;
@@ -182,6 +186,7 @@ public:
     // how long nothing will change unless input comes: 0 while anything moves.
     bool tick(double& idle) {
         if (engine_.quitRequested() || !input_.poll(frame_)) return false;
+        if (input_.touched()) platform_.touchScreen = true;
         Uint64 now = SDL_GetPerformanceCounter();
         // A stall (a dragged window, a breakpoint) must not turn into one giant step; a rest
         // the loop chose is time that passed, and counts in full.

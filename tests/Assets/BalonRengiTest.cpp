@@ -61,5 +61,28 @@ TEST(BalonRengi, WithoutATouchScreenTheHintSpeaksOfTheMouse) {
     }
 }
 
+// A browser knows of a touch screen only at its first touch: from then on the hints are the
+// touch ones, the two-finger picture and the words that speak of no keyboard.
+TEST(BalonRengi, AFirstTouchTurnsTheHintsToTouchOnes) {
+    test::Harness h;
+    h.wiring().platform().touchScreen = false;
+    h.store().setInt("Lang", 2);
+    h.store().setInt("Tesbih", 0);
+    h.open("Tesbih");
+    h.frames();
+    ScreenHost& host = h.engine().host();
+    EXPECT_EQ(host.picture(h.find("IkiparmakEN")).name, "sagtus_en");
+    const std::string bubble = host.text(h.find("BalonEN1/Metin"));
+    EXPECT_NE(bubble.find("space bar"), std::string::npos) << bubble;
+    h.wiring().platform().touchScreen = true;  // as the window does at a finger's first touch
+    h.frames();
+    EXPECT_EQ(host.picture(h.find("IkiparmakEN")).name, "ikiparmak_en");
+    EXPECT_EQ(host.text(h.find("BalonEN1/Metin")), "Tap the bead: every tap counts one.");
+    h.screen().search([&](Object& o) {
+        if (o.activeInTree() && host.hasLabel(&o)) EXPECT_EQ(host.text(&o).find("space bar"), std::string::npos) << host.text(&o);
+        return false;
+    });
+}
+
 }  // namespace
 }  // namespace esma
