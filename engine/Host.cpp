@@ -56,6 +56,12 @@ void ScreenHost::setPicture(Object* o, const Picture& p) {
 
 bool ScreenHost::hasImage(const Object* o) const { return o && o->image; }
 
+Color ScreenHost::color(const Object* o) const {
+    if (o && o->image) return o->image->color;
+    if (o && o->sprite) return o->sprite->color;
+    return {};
+}
+
 void ScreenHost::setColor(Object* o, Color c) {
     if (o && o->image) o->image->color = c;
     else if (o && o->sprite) o->sprite->color = c;
