@@ -168,6 +168,44 @@ test('the canvas fills a phone-sized viewport, 9:16, without clipping, and refit
   await page.close();
 });
 
+// A launcher may cut a maskable icon to any shape that keeps the central circle of 80%: an icon
+// offered as maskable shows nothing but its background outside that circle.
+test('the manifest names the app and offers only icons a launcher\'s mask can cut', async () => {
+  const page = await browser.newPage();
+  await page.goto(address + '?screen=Sayac', { waitUntil: 'load' });
+  const cdp = await page.createCDPSession();
+  const manifest = await cdp.send('Page.getAppManifest');
+  assert.deepEqual(manifest.errors, [], JSON.stringify(manifest.errors));
+  const data = JSON.parse(manifest.data);
+  assert.equal(new URL(data.id, manifest.url).href, address, 'a stable id');
+  const maskable = data.icons.filter((i) => i.purpose.split(/\s+/).includes('maskable'));
+  assert.ok(maskable.length > 0, 'a maskable icon');
+  assert.ok(data.icons.some((i) => i.purpose.split(/\s+/).includes('any') && i.sizes === '512x512'), 'a large icon');
+  for (const icon of maskable) {
+    const cut = await page.evaluate(async (src) => {
+      const picture = await createImageBitmap(await (await fetch(src)).blob());
+      const g = new OffscreenCanvas(picture.width, picture.height).getContext('2d');
+      g.drawImage(picture, 0, 0);
+      const { data: px, width, height } = g.getImageData(0, 0, picture.width, picture.height);
+      const edge = [px[0], px[1], px[2]];
+      let outside = 0, differs = 0, clear = 0;
+      for (let y = 0; y < height; y++) {
+        for (let x = 0; x < width; x++) {
+          const i = 4 * (y * width + x);
+          if (px[i + 3] < 255) clear++;
+          if (Math.hypot(x + 0.5 - width / 2, y + 0.5 - height / 2) <= 0.4 * width) continue;
+          outside++;
+          if (Math.max(...[0, 1, 2].map((c) => Math.abs(px[i + c] - edge[c]))) > 8) differs++;
+        }
+      }
+      return { outside, differs, clear };
+    }, icon.src);
+    assert.equal(cut.clear, 0, `${icon.src} is opaque`);
+    assert.equal(cut.differs, 0, `${icon.src}: ${cut.differs} of ${cut.outside} pixels outside the safe circle are not background`);
+  }
+  await page.close();
+});
+
 test('with the network off, a second visit still starts', async () => {
   const page = await browser.newPage();
   let events = await open(page);
