@@ -22,6 +22,7 @@
 #include "engine/sdl/SdlCanvas.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "engine/sdl/SdlWindow.h"
+#include "names/Languages.h"
 #include "progress/Calendar.h"
 #include "store/StoreFile.h"
 
@@ -148,7 +149,10 @@ App::App(Options options) : options_(std::move(options)) {
     if (options_.now) engine_->setNow(*options_.now);
     else if (options_.headless) engine_->setNow(std::time(nullptr));
     engine_->store().onChange = [this](const std::string& key) { stampSlot(key); };
-    engine_->store().onWrite = [this](const std::string&, bool kept) { noteWrite(kept); };
+    engine_->store().onWrite = [this](const std::string& key, bool kept) {
+        noteWrite(kept);
+        if (key == settings::kLang.name) showLanguage();
+    };
     engine_->progress().onWrite = [this](bool kept) { noteWrite(kept); };
 }
 
@@ -187,6 +191,14 @@ void App::noticeStore() {
     saving_ = c == Store::Condition::Kept || c == Store::Condition::SetAside || c == Store::Condition::Rescued;
     if (noticeAtOpen(store_->condition(), notice))
         engine_->showNotice(noticeText(notice, settings::get(*store_, settings::kLang)), kNoticeSeconds);
+}
+
+// The page around the app (in the browser) speaks the interface's language: its direction, its
+// own words and the canvas's label. Read back from the store, as the screens read it, so that a
+// write kept in memory only still counts; before a language is chosen, the browser's stays.
+void App::showLanguage() {
+    if (const names::Language* l = names::languageOf(settings::get(*store_, settings::kLang)))
+        browser::setLanguage(l->id, l->rightToLeft);
 }
 
 void App::noteWrite(bool kept) {
@@ -234,6 +246,7 @@ int App::begin() {
         return 1;
     }
     noticeStore();
+    showLanguage();
     try {
         engine_->open(options_.screen);
     } catch (const DesignError& e) {
@@ -303,6 +316,7 @@ bool App::restart(const std::string& screen, std::string& why) {
     return wiring_->restart(screen.empty() ? "Baslangic" : screen, why, [this] {
         Stores stores = openStores();
         noticeStore();
+        showLanguage();
         OgrenmeAyarlari::uygula(*stores.settings, *stores.progress);
         return stores;
     });

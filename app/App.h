@@ -56,6 +56,7 @@ private:
     bool screenshot(const std::string& path, std::string& why);
     void noticeStore();
     void noteWrite(bool kept);
+    void showLanguage();
     void stampSlot(const std::string& key);
 
     Stores openStores();

@@ -77,14 +77,15 @@ public:
     }
 
     // The app's icon: the eight-pointed star in gold on the medallion, square for home screens.
-    void icon(const std::string& name, int size) {
-        const float S = float(size), c0 = S / 2;
+    // `reach` is the medallion's radius, a share of the side; the star keeps its size to it.
+    void icon(const std::string& name, int size, float reach = 0.46f) {
+        const float S = float(size), c0 = S / 2, r = S * reach;
         Canvas c{int(S), int(S)};
         c.roundRect(c0, c0, S, S, 0, solid(kNight));
-        medallion(c, c0, c0, S * 0.46f);
-        c.star(c0, c0, S * 0.34f, 0, solid(kGold));
-        c.star(c0, c0, S * 0.25f, 0, solid(kBrightGold));
-        c.disc(c0, c0, S * 0.08f, solid(kNight));
+        medallion(c, c0, c0, r);
+        c.star(c0, c0, r * (0.34f / 0.46f), 0, solid(kGold));
+        c.star(c0, c0, r * (0.25f / 0.46f), 0, solid(kBrightGold));
+        c.disc(c0, c0, r * (0.08f / 0.46f), solid(kNight));
         save(c, "Pictures/" + name + ".png");
     }
 
@@ -518,6 +519,9 @@ int main(int argc, char** argv) {
             m.fade("golge");
             m.icon("ikon", 512);  // the window's; then the sizes of the desktop's and the page's icons
             for (int size : {48, 64, 128, 192, 256}) m.icon("ikon_" + std::to_string(size), size);
+            // A phone's launcher may cut the page's icon to any shape that keeps the central circle
+            // of 80%: the medallion's gold ring (at 98% of its radius) drawn inside that circle.
+            m.icon("ikon_maskable", 512, 0.39f);
             m.bead("Boslacivert1", 512, kMid);
             m.bead("tane", 256, kMid);
             m.formula("Subhanallah", "سُبْحَانَ اللَّه", "Sübhânallah");

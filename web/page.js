@@ -31,6 +31,7 @@ mergeInto(LibraryManager.library, {
     Module.storeSyncing = true;
     FS.syncfs(false, function done(error) {
       if (error) console.warn('esma: the store could not be written to IndexedDB', error);
+      else window.esmaPage.stored();
       if (Module.storeDirty) {
         Module.storeDirty = false;
         FS.syncfs(false, done);
@@ -45,7 +46,12 @@ mergeInto(LibraryManager.library, {
   esma_show_failure: function () {
     window.esmaPage.fail(window.esmaPage.lastError() || 'the app stopped');
   },
-  // Browsers start sound only after a gesture: SDL's audio context resumes on the first tap or key.
+  // The interface's language, for the page's own words and for a screen reader.
+  esma_set_language: function (id, rightToLeft) {
+    window.esmaPage.speak(UTF8ToString(id), !!rightToLeft);
+  },
+  // SDL's sound calls emscripten's autoResumeAudioContext, which only this pulls in; the page
+  // itself starts the sound inside a gesture (index.html), as WebKit requires.
   esma_audio_unlock__deps: ['$autoResumeAudioContext', '$dynCall'],
   esma_audio_unlock: function () {},
 });

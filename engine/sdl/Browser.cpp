@@ -13,6 +13,7 @@ int esma_store_held_elsewhere();
 void esma_keep_store();
 void esma_show_closed();
 void esma_show_failure();
+void esma_set_language(const char* id, int rightToLeft);
 }
 
 namespace esma::browser {
@@ -25,6 +26,7 @@ bool storeHeldElsewhere() { return esma_store_held_elsewhere() != 0; }
 void keepStore() { esma_keep_store(); }
 void showClosed() { esma_show_closed(); }
 void showFailure() { esma_show_failure(); }
+void setLanguage(const char* id, bool rightToLeft) { esma_set_language(id, rightToLeft ? 1 : 0); }
 
 }  // namespace esma::browser
 
@@ -40,6 +42,7 @@ bool storeHeldElsewhere() { return false; }
 void keepStore() {}
 void showClosed() {}
 void showFailure() {}
+void setLanguage(const char*, bool) {}
 
 }  // namespace esma::browser
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the page around the app does for it in the browser build: the canvas's size, the
-// device's vibration and wake lock, the store's folder kept in IndexedDB, and the page shown
-// once the app has quit. Off the web each call does nothing and says so.
+// device's vibration and wake lock, the store's folder kept in IndexedDB, the page's language,
+// and the page shown once the app has quit. Off the web each call does nothing and says so.
 
 namespace esma::browser {
 
@@ -22,6 +22,10 @@ bool storeHeldElsewhere();
 
 // Writes the store's folder through to IndexedDB; after each kept write.
 void keepStore();
+
+// The language the interface speaks, by its code in the tables ("ar"), and its direction: the
+// page's own words and what a screen reader is told follow it.
+void setLanguage(const char* id, bool rightToLeft);
 
 // The plain page with one button that starts the app again.
 void showClosed();

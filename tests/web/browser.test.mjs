@@ -168,6 +168,44 @@ test('the canvas fills a phone-sized viewport, 9:16, without clipping, and refit
   await page.close();
 });
 
+// A launcher may cut a maskable icon to any shape that keeps the central circle of 80%: an icon
+// offered as maskable shows nothing but its background outside that circle.
+test('the manifest names the app and offers only icons a launcher\'s mask can cut', async () => {
+  const page = await browser.newPage();
+  await page.goto(address + '?screen=Sayac', { waitUntil: 'load' });
+  const cdp = await page.createCDPSession();
+  const manifest = await cdp.send('Page.getAppManifest');
+  assert.deepEqual(manifest.errors, [], JSON.stringify(manifest.errors));
+  const data = JSON.parse(manifest.data);
+  assert.equal(new URL(data.id, manifest.url).href, address, 'a stable id');
+  const maskable = data.icons.filter((i) => i.purpose.split(/\s+/).includes('maskable'));
+  assert.ok(maskable.length > 0, 'a maskable icon');
+  assert.ok(data.icons.some((i) => i.purpose.split(/\s+/).includes('any') && i.sizes === '512x512'), 'a large icon');
+  for (const icon of maskable) {
+    const cut = await page.evaluate(async (src) => {
+      const picture = await createImageBitmap(await (await fetch(src)).blob());
+      const g = new OffscreenCanvas(picture.width, picture.height).getContext('2d');
+      g.drawImage(picture, 0, 0);
+      const { data: px, width, height } = g.getImageData(0, 0, picture.width, picture.height);
+      const edge = [px[0], px[1], px[2]];
+      let outside = 0, differs = 0, clear = 0;
+      for (let y = 0; y < height; y++) {
+        for (let x = 0; x < width; x++) {
+          const i = 4 * (y * width + x);
+          if (px[i + 3] < 255) clear++;
+          if (Math.hypot(x + 0.5 - width / 2, y + 0.5 - height / 2) <= 0.4 * width) continue;
+          outside++;
+          if (Math.max(...[0, 1, 2].map((c) => Math.abs(px[i + c] - edge[c]))) > 8) differs++;
+        }
+      }
+      return { outside, differs, clear };
+    }, icon.src);
+    assert.equal(cut.clear, 0, `${icon.src} is opaque`);
+    assert.equal(cut.differs, 0, `${icon.src}: ${cut.differs} of ${cut.outside} pixels outside the safe circle are not background`);
+  }
+  await page.close();
+});
+
 test('with the network off, a second visit still starts', async () => {
   const page = await browser.newPage();
   let events = await open(page);
@@ -208,6 +246,64 @@ test('sound runs once the first tap has come', async () => {
   });
 });
 
+// What the page holds, read as a person's browser would see it: puppeteer's own evaluate counts
+// as the user's activation, and one before the sound device opens lets the sound start unasked.
+async function quietly(page) {
+  const cdp = await page.createCDPSession();
+  return async (expression) => (await cdp.send('Runtime.evaluate', { expression, returnByValue: true })).result.value;
+}
+
+// The expression's value once it passes `check`, or when the time is up.
+async function lookUntil(look, expression, check, seconds = 10) {
+  let value = await look(expression);
+  for (const end = Date.now() + seconds * 1000; !check(value) && Date.now() < end; value = await look(expression)) {
+    await new Promise((r) => setTimeout(r, 100));
+  }
+  return value;
+}
+
+// WebKit's rules for sound, in Chromium: a resume() or a sound started counts only inside
+// touchend, mousedown or keydown; a resume() anywhere else stays pending for ever, and a sound
+// started there lets nothing out. Each start is noted with its sample count and its event.
+function soundAsWebKit() {
+  const gestures = new Set(['touchend', 'mousedown', 'keydown']);
+  const resume = AudioContext.prototype.resume, start = AudioBufferSourceNode.prototype.start;
+  const inGesture = () => gestures.has(window.event && window.event.type);
+  window.soundStarts = [];
+  AudioContext.prototype.resume = function () {
+    return inGesture() ? resume.call(this) : new Promise(() => {});
+  };
+  AudioBufferSourceNode.prototype.start = function (...args) {
+    window.soundStarts.push(`${this.buffer ? this.buffer.length : 0} in ${window.event && window.event.type}`);
+    if (inGesture()) start.apply(this, args);
+  };
+}
+
+test('sound starts on the first touch as WebKit allows it: inside the touch\'s end, with a silent sample', async () => {
+  const strict = await puppeteer.launch({
+    executablePath: chromium(),
+    headless: true,
+    userDataDir: mkdtempSync(join(profile, 'strict-')),
+    args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--use-angle=swiftshader',
+           '--autoplay-policy=document-user-activation-required'],
+  });
+  try {
+    const page = await strict.newPage();
+    await page.evaluateOnNewDocument(soundAsWebKit);
+    const events = await open(page);
+    const look = await quietly(page);
+    await screenShown(events, 'GirisSahnesi');
+    const state = 'Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : "none"';
+    assert.equal(await lookUntil(look, state, (s) => s !== 'none'), 'suspended', 'no sound before a gesture');
+    await tap(page, { x: 540, y: 960 });
+    assert.equal(await lookUntil(look, state, (s) => s === 'running', 5), 'running', 'sound once a finger has touched');
+    const starts = await look('window.soundStarts');
+    assert.ok(starts.includes('1 in touchend'), starts.join(', '));
+  } finally {
+    await strict.close();
+  }
+});
+
 test('a data file that cannot be fetched shows a page that names it', async () => {
   await inFreshProfile(async (page) => {
     await page.setRequestInterception(true);
@@ -216,6 +312,25 @@ test('a data file that cannot be fetched shows a page that names it', async () =
     await page.goto(address, { waitUntil: 'load' });
     await page.waitForSelector('#error:not([hidden])', { timeout: 20000 });
     assert.match(await page.$eval('#error-text', (e) => e.textContent), /esma\.data/);
+  });
+});
+
+test('a download of the app\'s code that breaks off says so, and its button starts the app once the network is back', async () => {
+  await inFreshProfile(async (page) => {
+    let drop = true;
+    await page.setRequestInterception(true);
+    page.on('request', (r) => (drop && r.url().endsWith('esma.wasm') ? r.abort('connectionreset') : r.continue()));
+    const events = await open(page);
+    await page.waitForSelector('#error:not([hidden])', { timeout: 20000 });
+    assert.equal(await page.$eval('#loading', (e) => e.hidden), true, 'the loading page has gone');
+    assert.match(await page.$eval('#error-text', (e) => e.textContent), /download broke off/);
+    drop = false;
+    await Promise.all([page.waitForNavigation(), page.click('#retry')]);
+    await screenShown(events, 'ilkdilsayfasi');
+    // Once the app runs, a promise of someone else's that nobody handles is no failure of its start.
+    await page.evaluate(() => { Promise.reject(new TypeError('Failed to fetch')); });
+    await new Promise((r) => setTimeout(r, 500));
+    assert.equal(await page.$eval('#error', (e) => e.hidden), true, 'the app keeps running');
   });
 });
 
@@ -264,6 +379,108 @@ test('the slideshow keeps the screen on through the Screen Wake Lock, and lets i
     await new Promise((r) => setTimeout(r, 500));
     await tap(page, designCentre('Petek', 'Slayt'));
     await page.waitForFunction(() => window.wakeLog.includes('release'), { timeout: 5000 });
+  });
+});
+
+// WebKit's rule for the wake lock, in Chromium: a request counts only inside touchend, mousedown
+// or keydown, and is refused anywhere else. What is asked, granted and let go is noted.
+function wakeLockAsWebKit() {
+  const gestures = new Set(['touchend', 'mousedown', 'keydown']);
+  window.wakeLog = [];
+  Object.defineProperty(navigator, 'wakeLock', { value: { request(kind) {
+    if (!gestures.has(window.event && window.event.type)) {
+      window.wakeLog.push('refused');
+      return Promise.reject(new DOMException('not in a gesture', 'NotAllowedError'));
+    }
+    window.wakeLog.push(kind);
+    return Promise.resolve({ addEventListener() {}, release() { window.wakeLog.push('release'); return Promise.resolve(); } });
+  } } });
+}
+
+test('a wake lock refused outside a gesture is asked for in the next one, while the slideshow runs', async () => {
+  await inFreshProfile(async (page) => {
+    await page.evaluateOnNewDocument(wakeLockAsWebKit);
+    const events = await open(page, '&screen=Petek');
+    await screenShown(events, 'Petek');
+    await tap(page, designCentre('Petek', 'Slayt'));
+    await page.waitForFunction(() => window.wakeLog.includes('refused'), { timeout: 5000 });
+    // A touch on the page's margin, where the app sees nothing of it.
+    const box = await (await page.$('canvas')).boundingBox();
+    assert.ok(box.y > 8, 'the viewport leaves a margin above the canvas');
+    await page.touchscreen.tap(box.x + box.width / 2, box.y / 2);
+    await page.waitForFunction(() => window.wakeLog.includes('screen'), { timeout: 5000 });
+    await tap(page, designCentre('Petek', 'Slayt'));
+    await page.waitForFunction(() => window.wakeLog.includes('release'), { timeout: 5000 });
+    // Held, then let go: no more asking.
+    await page.touchscreen.tap(box.x + box.width / 2, box.y / 2);
+    await new Promise((r) => setTimeout(r, 300));
+    const log = await page.evaluate(() => window.wakeLog);
+    assert.equal(log.filter((e) => e === 'screen').length, 1, log.join(', '));
+    assert.equal(log[log.length - 1], 'release', log.join(', '));
+  });
+});
+
+test('the first write that reaches IndexedDB asks once that the site\'s storage be kept; a refusal says nothing', async () => {
+  await inFreshProfile(async (page) => {
+    await page.evaluateOnNewDocument(() => {
+      window.persistAsked = 0;
+      Object.defineProperty(StorageManager.prototype, 'persisted', { value: () => Promise.resolve(false) });
+      Object.defineProperty(StorageManager.prototype, 'persist', { value: () => {
+        window.persistAsked++;
+        return Promise.resolve(false);
+      } });
+    });
+    const warnings = [];
+    page.on('console', (m) => { if (m.type() === 'error' || m.type() === 'warn') warnings.push(m.text()); });
+    const events = await open(page);
+    await screenShown(events, 'ilkdilsayfasi');
+    assert.ok(writesOf(events, 'store', 'FirstLaunch').length === 1, 'the first launch is stored');
+    await storeWritten(page);
+    await page.waitForFunction(() => window.persistAsked > 0, { timeout: 5000 });
+    await tap(page, where('ilkdilsayfasi', 'Turkce'));
+    await until('the language is stored', () => writesOf(events, 'store', 'Lang').length === 1);
+    await storeWritten(page);
+    await new Promise((r) => setTimeout(r, 300));
+    assert.equal(await page.evaluate(() => window.persistAsked), 1, 'asked once');
+    assert.deepEqual(warnings.filter((w) => /persist|storage|IndexedDB/i.test(w)), []);
+  });
+});
+
+test('the page speaks the language chosen in the app, for a screen reader too, and keeps it at the next launch', async () => {
+  await inFreshProfile(async (page) => {
+    await page.evaluateOnNewDocument(() => Object.defineProperty(Navigator.prototype, 'language', { get: () => 'de-DE' }));
+    const events = await open(page);
+    await screenShown(events, 'ilkdilsayfasi');
+    const described = () => page.evaluate(() => ({
+      lang: document.documentElement.lang, dir: document.documentElement.dir,
+      role: document.querySelector('canvas').getAttribute('role'),
+      label: document.querySelector('canvas').getAttribute('aria-label'),
+      description: document.querySelector('meta[name="description"]')?.content || '',
+      noscript: document.querySelector('noscript')?.textContent || '',
+    }));
+    const before = await described();
+    assert.equal(before.lang, 'de', 'the browser\'s language before one is chosen');
+    assert.equal(before.dir, 'ltr');
+    assert.equal(before.role, 'application');
+    assert.match(before.label, /^Esma, .*Namen Gottes/);
+    assert.ok(before.description.length > 40, before.description);
+    assert.match(before.noscript, /JavaScript/);
+    await tap(page, where('ilkdilsayfasi', 'Arapca'));
+    await page.waitForFunction(() => document.documentElement.lang === 'ar', { timeout: 5000 });
+    const chosen = await described();
+    assert.equal(chosen.dir, 'rtl');
+    assert.equal(chosen.role, 'application');
+    assert.match(chosen.label, /أسماء الله الحسنى/);
+    await storeWritten(page);
+    events.length = 0;
+    await page.reload({ waitUntil: 'load' });
+    await screenShown(events, 'AnaMenuArapca');
+    await page.waitForFunction(() => document.documentElement.lang === 'ar' && document.documentElement.dir === 'rtl',
+                               { timeout: 5000 });
+    // Its own pages speak it too.
+    await page.keyboard.press('Escape');
+    await page.waitForSelector('#closed:not([hidden])', { timeout: 10000 });
+    assert.equal(await page.$eval('#closed-text', (e) => e.textContent), 'أُغلِق التطبيق، وما حفظته باقٍ.');
   });
 });
 
@@ -584,7 +801,8 @@ test('a tab whose store another tab keeps does not say on closing that its chang
     await screenShown(second.events, 'AnaMenuTurkce');
     await second.page.keyboard.press('Escape');
     await second.page.waitForSelector('#closed:not([hidden])', { timeout: 10000 });
-    assert.equal(await second.page.$eval('#closed-text', (e) => e.textContent), 'Esma is closed.');
+    // In Turkish, the language the first tab chose: not "… Kaydettikleriniz duruyor."
+    assert.equal(await second.page.$eval('#closed-text', (e) => e.textContent), 'Esma kapandı.');
   } finally {
     await context.close();
   }
