@@ -253,11 +253,12 @@ public:
         save(c, "Pictures/" + name + ".png");
     }
 
-    void doneBadge(const std::string& name, int size) { badge(name, size, kBrightGold, kNight, true); }
+    void doneBadge(const std::string& name, int size) { badge(name, size, kBrightGold, kNight, Mark::Tick); }
 
-    // A mark on a disc: a tick, or a cross. The test's answers are told by the mark as well as
-    // by the colour.
-    void badge(const std::string& name, int size, Rgba disc, Rgba ink, bool tick) {
+    // A mark on a disc: a tick, a cross, an exclamation or a dot. Answers and the map's states are
+    // told by the mark as well as by the colour.
+    enum class Mark { Tick, Cross, Bang, Dot };
+    void badge(const std::string& name, int size, Rgba disc, Rgba ink, Mark mark) {
         const float S = float(size);
         Canvas c(size, size);
         c.disc(S / 2, S / 2, S * 0.47f, solid(disc));
@@ -272,12 +273,20 @@ public:
                     },
                     solid(ink));
         };
-        if (tick) {
-            stroke(S * 0.28f, S * 0.52f, S * 0.44f, S * 0.68f);
-            stroke(S * 0.44f, S * 0.68f, S * 0.74f, S * 0.34f);
-        } else {
-            stroke(S * 0.32f, S * 0.32f, S * 0.68f, S * 0.68f);
-            stroke(S * 0.68f, S * 0.32f, S * 0.32f, S * 0.68f);
+        switch (mark) {
+            case Mark::Tick:
+                stroke(S * 0.28f, S * 0.52f, S * 0.44f, S * 0.68f);
+                stroke(S * 0.44f, S * 0.68f, S * 0.74f, S * 0.34f);
+                break;
+            case Mark::Cross:
+                stroke(S * 0.32f, S * 0.32f, S * 0.68f, S * 0.68f);
+                stroke(S * 0.68f, S * 0.32f, S * 0.32f, S * 0.68f);
+                break;
+            case Mark::Bang:
+                stroke(S * 0.5f, S * 0.24f, S * 0.5f, S * 0.56f);
+                c.disc(S / 2, S * 0.74f, S * 0.07f, solid(ink));
+                break;
+            case Mark::Dot: c.disc(S / 2, S / 2, S * 0.16f, solid(ink)); break;
         }
         save(c, "Pictures/" + name + ".png");
     }
@@ -548,8 +557,10 @@ int main(int argc, char** argv) {
             m.pickRing("secim_halkasi", 320);
             m.pickOutline("secim_cercevesi", 760, 150, 40);
             m.doneBadge("tamam_isareti", 120);
-            m.badge("dogru_isareti", 120, kCream, hex(0x1E6B4C), true);
-            m.badge("yanlis_isareti", 120, kCream, hex(0x9A4A22), false);
+            m.badge("dogru_isareti", 120, kCream, hex(0x1E6B4C), Maker::Mark::Tick);
+            m.badge("yanlis_isareti", 120, kCream, hex(0x9A4A22), Maker::Mark::Cross);
+            m.badge("unlem_isareti", 120, kCream, hex(0x9A4A22), Maker::Mark::Bang);
+            m.badge("nokta_isareti", 120, kCream, kNight, Maker::Mark::Dot);
             m.hexagon("petek_acik", 220, {1, 1, 1, 1}, {1, 1, 1, 1});  // white, for the map to colour
             m.wheel();
             m.warning();

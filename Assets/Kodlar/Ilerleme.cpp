@@ -33,6 +33,17 @@ Color colourOf(NameState s) {
     return {0.17f, 0.24f, 0.44f, 1};  // the board's own navy
 }
 
+// Each state told by a mark as well as by its colour: nothing, a dot, a tick, an exclamation.
+const char* markOf(NameState s) {
+    switch (s) {
+    case NameState::Learning: return "nokta_isareti";
+    case NameState::Known: return "dogru_isareti";
+    case NameState::Weak: return "unlem_isareti";
+    case NameState::New: break;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void Ilerleme::Start() {
@@ -49,7 +60,12 @@ void Ilerleme::colour() {
     const auto states = progress::states(host().progress().read(), host().progress().rules());
     for (Object* cell : host().findAllWithTag(kCellTag)) {
         const int n = numberOf(host().name(cell));
-        if (n) host().setColor(cell, colourOf(states[n - 1]));
+        if (!n) continue;
+        host().setColor(cell, colourOf(states[n - 1]));
+        Object* mark = host().child(cell, "Isaret");
+        const char* picture = markOf(states[n - 1]);
+        if (picture && host().hasPicture(mark)) host().setPicture(mark, host().loadPicture(picture));
+        goster(host(), mark, picture != nullptr);
     }
 }
 

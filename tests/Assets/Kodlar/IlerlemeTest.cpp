@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/Engine.h"
 #include "engine/Harness.h"
 #include "engine/Object.h"
@@ -48,6 +50,38 @@ TEST(Ilerleme, ColoursEachNameByWhatTheLearnerKnows) {
     h.tap(c.x, c.y);
     h.frames(2);
     EXPECT_EQ(host.text(h.find("KartDurum")), "Known 0 · Missed 0 · Next: not studied yet");
+}
+
+// No one needs the colours: each state has its mark on the cell and in the legend.
+TEST(Ilerleme, EachStateHasAMarkAsWellAsAColour) {
+    test::Harness h;
+    h.store().setInt("Lang", 2);
+    ScreenHost& host = h.engine().host();
+    h.engine().setNow(kNoon - 60 * kDay);
+    host.record("1-Allah", progress::Grade::Easy);
+    h.engine().setNow(kNoon - 50 * kDay);
+    host.record("1-Allah", progress::Grade::Easy);
+    host.record("2-Er-Rahman", progress::Grade::Missed);
+    host.record("3-Er-Rahim", progress::Grade::Good);
+    h.engine().setNow(kNoon);
+    h.open("Ilerleme");
+    h.frames(2);
+    auto shown = [&](Object* o) { return std::abs(host.right(o).x) > 0.5f; };
+    const struct {
+        const char* cell;
+        const char* legend;
+        const char* mark;  // none: no mark
+    } cases[] = {{"1", "Biliniyor", "dogru_isareti"}, {"2", "Zayif", "unlem_isareti"},
+                 {"3", "Ogreniliyor", "nokta_isareti"}, {"4", "Yeni", nullptr}};
+    for (const auto& c : cases) {
+        Object* mark = h.find(std::string(c.cell) + "/Isaret");
+        Object* key = h.find(std::string(c.legend) + "/Isaret");
+        EXPECT_EQ(shown(mark), c.mark != nullptr) << c.cell;
+        EXPECT_EQ(shown(key), c.mark != nullptr) << c.legend;
+        if (!c.mark) continue;
+        EXPECT_EQ(host.picture(mark).name, c.mark) << c.cell;
+        EXPECT_EQ(host.picture(key).name, c.mark) << c.legend;
+    }
 }
 
 }  // namespace
