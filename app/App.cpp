@@ -11,7 +11,9 @@
 #include <fstream>
 #include <iostream>
 
+#include "Assets/Kodlar/AlistirmaSorulari.h"
 #include "Assets/Kodlar/OgrenmeAyarlari.h"
+#include "Assets/Kodlar/Process.h"
 #include "Assets/Kodlar/Settings.h"
 #include "app/DrawnNames.h"
 #include "app/Registry.h"
@@ -90,6 +92,14 @@ bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
                 error = "--now takes a local time (2024-03-01T09:30) or seconds since the epoch";
                 return false;
             }
+        } else if (a == "--seed") {
+            std::string text;
+            if (!value(text)) return false;
+            o.seed = alistirma::tohumu(text);
+            if (!o.seed) {
+                error = "--seed takes a whole number from 0 to " + std::to_string(alistirma::kEnBuyukTohum);
+                return false;
+            }
         } else if (a == "--export") {
             if (!value(o.exportFile)) return false;
         } else if (a == "--import") {
@@ -148,6 +158,12 @@ App::App(Options options) : options_(std::move(options)) {
     // Headless, the calendar moves with app time from the launch, so a script's days repeat.
     if (options_.now) engine_->setNow(*options_.now);
     else if (options_.headless) engine_->setNow(std::time(nullptr));
+    // A relaunch under the same command line plays the same rounds again: the runner's restart too.
+    if (options_.seed) {
+        const std::uint64_t seed = *options_.seed;
+        process().alistirmaTohumu = seed;
+        wiring_->registry().onNewProcess([seed] { process().alistirmaTohumu = seed; });
+    }
     engine_->store().onChange = [this](const std::string& key) { stampSlot(key); };
     engine_->store().onWrite = [this](const std::string& key, bool kept) {
         noteWrite(kept);

@@ -23,6 +23,7 @@ struct Options {
     std::string script, trace, dataDir, screen = "Baslangic";
     double fps = 60;
     std::optional<std::int64_t> now;     // --now: the wall clock at launch
+    std::optional<std::uint64_t> seed;   // --seed: the practice's first round, and each after it in turn
     std::string exportFile, importFile;  // --export, --import: a backup, with no window
 };
 

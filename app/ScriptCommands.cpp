@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "Assets/Kodlar/AlistirmaSorulari.h"
+#include "Assets/Kodlar/Process.h"
 #include "names/Names.h"
 #include "progress/Calendar.h"
 #include "progress/Queries.h"
@@ -67,6 +69,13 @@ void expectDue(Engine& engine, const Words& w) {
     if (seen != want) script::fail("due " + w[2] + " " + w[3], std::to_string(seen));
 }
 
+// The seed of the next practice round, as --seed gives the first: a script plays a known round.
+void seed(const Words& w) {
+    auto seed = alistirma::tohumu(w[1]);
+    if (!seed) script::usage("expected a seed, a whole number from 0 to " + std::to_string(alistirma::kEnBuyukTohum) + ", got '" + w[1] + "'");
+    process().alistirmaTohumu = *seed;
+}
+
 }  // namespace
 
 void addProgressCommands(Runner& runner, Engine& engine) {
@@ -74,6 +83,7 @@ void addProgressCommands(Runner& runner, Engine& engine) {
     runner.addCommand("progress", {2, 2, [&engine](const Words& w) { answer(engine, w); }});
     runner.addExpectation("progress", {2, 2, [&engine](const Words& w) { expectState(engine, w); }});
     runner.addExpectation("due", {2, 2, [&engine](const Words& w) { expectDue(engine, w); }});
+    runner.addCommand("seed", {1, 1, seed});
 }
 
 }  // namespace esma

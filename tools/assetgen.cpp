@@ -291,6 +291,33 @@ public:
         save(c, "Pictures/" + name + ".png");
     }
 
+    // The practice's marks on a choice: a tick on green for the right one, a cross on rose for a
+    // wrong one, so that neither is told by its colour alone.
+    void answerBadge(const std::string& name, int size, bool right) {
+        const float S = float(size);
+        Canvas c(size, size);
+        c.disc(S / 2, S / 2, S * 0.47f, solid(right ? kGreen : kRose));
+        c.ring(S / 2, S / 2, S * 0.44f, S * 0.03f, solid(kCream));
+        auto stroke = [&](float ax, float ay, float bx, float by) {
+            float w = S * 0.06f;
+            c.shape(std::min(ax, bx) - w, std::min(ay, by) - w, std::max(ax, bx) + w, std::max(ay, by) + w,
+                    [=](float x, float y) {
+                        float vx = bx - ax, vy = by - ay, px = x - ax, py = y - ay;
+                        float t = std::clamp((px * vx + py * vy) / (vx * vx + vy * vy), 0.0f, 1.0f);
+                        return std::hypot(px - vx * t, py - vy * t) - w;
+                    },
+                    solid(kCream));
+        };
+        if (right) {
+            stroke(S * 0.28f, S * 0.52f, S * 0.44f, S * 0.68f);
+            stroke(S * 0.44f, S * 0.68f, S * 0.74f, S * 0.34f);
+        } else {
+            stroke(S * 0.33f, S * 0.33f, S * 0.67f, S * 0.67f);
+            stroke(S * 0.67f, S * 0.33f, S * 0.33f, S * 0.67f);
+        }
+        save(c, "Pictures/" + name + ".png");
+    }
+
     // The board's mark over the cell last shown: a bright rim and a light wash, the number
     // still readable through it.
     void hexagonMark(const std::string& name, int width) {
@@ -575,6 +602,10 @@ int main(int argc, char** argv) {
             m.plain("ray", 220, 110, kNight, kGold, 55);
             m.plain("buton", 760, 150, kDeep, hex(0x2A3B73), 28);
             m.plain("buton_secili", 760, 150, kMid, kGold, 28);
+            m.plain("buton_dogru", 760, 150, mix(kDeep, kGreen, 0.3f), kGreen, 28);
+            m.plain("buton_yanlis", 760, 150, mix(kDeep, kRose, 0.3f), kRose, 28);
+            m.answerBadge("dogru_isareti", 120, true);
+            m.answerBadge("yanlis_isareti", 120, false);
             m.plain("satir", 720, 200, kDeep, hex(0x2A3B73), 24);
             m.frame("kutu", 300, 300);
             made += m.made();

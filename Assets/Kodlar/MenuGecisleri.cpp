@@ -37,6 +37,21 @@ void MenuGecisleri::ezberlememodullerisecimi() {
     byLanguage(&names::Language::memorizing);
 }
 
+void MenuGecisleri::EzberlemeModullerindenAlistirma() {
+    process().alistirmaTestten = false;
+    host().loadScreen("Alistirma");
+}
+
+void MenuGecisleri::TestSeceneklerindenAlistirma() {
+    process().alistirmaTestten = true;
+    host().loadScreen("Alistirma");
+}
+
+void MenuGecisleri::AlistirmadanGeri() {
+    if (process().alistirmaTestten) testseceneklerisecimi();
+    else ezberlememodullerisecimi();
+}
+
 // What a design may set and bind on it: each operation and the screen it opens.
 namespace {
 
@@ -65,7 +80,10 @@ ComponentEntry<MenuGecisleri> kEntry("MenuGecisleri", [](TypeBuilder<MenuGecisle
     t.operation("IlerlemedenTekrar", &MenuGecisleri::IlerlemedenTekrar)
         .operation("anamenusecimi", &MenuGecisleri::anamenusecimi)
         .operation("testseceneklerisecimi", &MenuGecisleri::testseceneklerisecimi)
-        .operation("ezberlememodullerisecimi", &MenuGecisleri::ezberlememodullerisecimi);
+        .operation("ezberlememodullerisecimi", &MenuGecisleri::ezberlememodullerisecimi)
+        .operation("EzberlemeModullerindenAlistirma", &MenuGecisleri::EzberlemeModullerindenAlistirma)
+        .operation("TestSeceneklerindenAlistirma", &MenuGecisleri::TestSeceneklerindenAlistirma)
+        .operation("AlistirmadanGeri", &MenuGecisleri::AlistirmadanGeri);
 });
 
 }  // namespace

@@ -21,6 +21,10 @@ public:
     void anamenusecimi();
     void testseceneklerisecimi();
     void ezberlememodullerisecimi();
+    // The practice stands in both menus, and goes back to the one it was opened from.
+    void EzberlemeModullerindenAlistirma();
+    void TestSeceneklerindenAlistirma();
+    void AlistirmadanGeri();
 
 private:
     void byLanguage(const char* Language::*screen);

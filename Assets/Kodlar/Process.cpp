@@ -17,6 +17,9 @@ ProcessValue kDokunmaEfekti("SwitchHandlerEfekt.efekt", [] { return Json(process
 ProcessValue kAktifsatir("SayacDonmeYeni.aktifsatir", [] { return Json(process().aktifsatir); });
 ProcessValue kSecmedenmi("EsmaSecmeKodu.secmedenmi", [] { return Json(process().secmedenmi); });
 ProcessValue kTekrarListesi("TestCevabi.tekrarListesi", [] { return Json(process().tekrarListesi); });
+ProcessValue kAlistirmaTohumu("Alistirma.tohum",
+                              [] { return process().alistirmaTohumu ? Json(*process().alistirmaTohumu) : Json(); });
+ProcessValue kAlistirmaTestten("Alistirma.testten", [] { return Json(process().alistirmaTestten); });
 ProcessValue kEsmaisim("EsmaSecmeKodu.esmaisim",
                        [] { return process().esmaisim ? Json(*process().esmaisim) : Json(); });
 }  // namespace

@@ -3,6 +3,7 @@
 // One object, made anew for each process (and for the runner's restart); `expect value`
 // reads each under the name of the component that owns it ("SwitchHandler.ses").
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,10 @@ struct Process {
     bool secmedenmi = false;    // EsmaSecmeKodu.secmedenmi: a choice was just confirmed on the picker
     std::optional<std::string> esmaisim;  // EsmaSecmeKodu.esmaisim: the picture of the Name last tapped
     std::vector<std::string> tekrarListesi;  // TestCevabi.tekrarListesi: a test's missed Names, for the review
+    // Alistirma.tohum: the seed of the next practice round, which moves on by one with each round
+    // (--seed, a script's `seed`); none: every round at random.
+    std::optional<std::uint64_t> alistirmaTohumu;
+    bool alistirmaTestten = false;  // Alistirma.testten: the practice was opened from the tests menu, and goes back to it
 };
 
 // This process's values.

@@ -32,6 +32,9 @@ inline constexpr IntKey kRetention{"Hatirlama"};  // the desired retention in hu
 inline constexpr IntKey kNewPerDay{"GunlukYeni"};  // new Names a day, 1 to 30; 0: 5
 inline constexpr TextKey kDayStart{"GunBasi"};     // when the learner's day starts, "04:00" (00:00 to 12:00); "": 04:00
 
+// Which Names the practice asks (Assets/Kodlar/Aralik.h): a range's code; 0, or a code of none, all 99.
+inline constexpr IntKey kRange{"Aralik"};
+
 // A dhikr slot: what names it in the store and on the tasbih's screen.
 struct Slot {
     const char* slot;          // its value of "slot"

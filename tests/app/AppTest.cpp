@@ -122,14 +122,15 @@ TEST_F(AppStoreFaults, ASecondCopySaysItKeepsNothingAndKeepsNoTap) {
 // Every process-wide value is read under its owner's name and starts afresh in a new process.
 TEST(AppProcess, ProcessWideValuesStartAfreshInANewProcess) {
     test::Harness h;
-    process() = {false, false, false, 17, true, std::string("3-Er-Rahim"), {"9-El-Aziz"}};
+    process() = {false, false, false, 17, true, std::string("3-Er-Rahim"), {"9-El-Aziz"}, 41, true};
     const struct {
         const char* name;
         Json changed, start;
     } values[] = {{"SwitchHandler.ses", false, true},        {"SwitchHandler.efekt", false, true},
                   {"SwitchHandlerEfekt.efekt", false, true}, {"SayacDonmeYeni.aktifsatir", 17, 1},
                   {"EsmaSecmeKodu.secmedenmi", true, false}, {"EsmaSecmeKodu.esmaisim", "3-Er-Rahim", nullptr},
-                  {"TestCevabi.tekrarListesi", Json::array({"9-El-Aziz"}), Json::array()}};
+                  {"TestCevabi.tekrarListesi", Json::array({"9-El-Aziz"}), Json::array()},
+                  {"Alistirma.tohum", 41, nullptr},          {"Alistirma.testten", true, false}};
     for (const auto& v : values) {
         const auto* read = h.registry().findValue(v.name);
         ASSERT_NE(read, nullptr) << v.name;

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <thread>
 
@@ -27,9 +28,10 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir_); }
 
-    int run(const std::string& script, const std::string& trace = "") {
+    int run(const std::string& script, const std::string& trace = "", std::optional<std::uint64_t> seed = std::nullopt) {
         Options o;
         o.headless = true;
+        o.seed = seed;
         o.dataDir = dir_ + "/data";
         o.script = script;
         o.trace = trace;
@@ -74,6 +76,19 @@ TEST_F(Headless, AFileOrAPipeIsRun) {
     ::close(::open(pipe.c_str(), O_RDONLY | O_NONBLOCK));  // a writer still waiting for a reader gets one
     writer.join();
     EXPECT_NE(err_.find("script:2: expected screen Nowhere"), std::string::npos) << err_;
+}
+
+// --seed gives the practice's first round, at the launch and again after a restart, as the
+// script's `seed` does; without it the rounds are drawn afresh.
+TEST_F(Headless, TheSeedOfTheCommandLinePlaysAKnownRoundAtEveryLaunch) {
+    const std::string round = "tap Aralik2\nexpect field %Alistirma Alistirma cevap \"15-El-Gaffar\"\n"
+                              "expect field %Alistirma Alistirma dogru 3\n";
+    std::ofstream(dir_ + "/seeded.txt") << "store int Lang 2\nrestart Alistirma\n" << round << "restart Alistirma\n" << round;
+    EXPECT_EQ(run(dir_ + "/seeded.txt", "", 7), 0) << err_;
+    std::ofstream(dir_ + "/scripted.txt") << "store int Lang 2\nrestart Alistirma\nseed 7\n" << round;
+    EXPECT_EQ(run(dir_ + "/scripted.txt"), 0) << err_;
+    std::ofstream(dir_ + "/other.txt") << "store int Lang 2\nrestart Alistirma\n" << round;
+    EXPECT_EQ(run(dir_ + "/other.txt", "", 8), 1) << "another seed, another round";
 }
 
 // The app's runner knows every key SDL names, and no more.

@@ -20,7 +20,7 @@ const std::set<std::string> kSecondary = {"Ipucu", "Kaydir", "SesAciklama", "Sla
 
 // The screens every language shares, and (by the language table) those made for each one.
 const char* const kShared[] = {"Tesbih", "TesbihSecmeDeneme", "Petek", "Ayarlar", "Sayac", "Simit", "KolayTest",
-                               "OrtaTest", "ZorTest", "Taslizemin", "Ilerleme", "Tekrar", "Baslangic",
+                               "OrtaTest", "ZorTest", "Taslizemin", "Ilerleme", "Tekrar", "Alistirma", "Baslangic",
                                "GirisSahnesi", "ilkdilsayfasi"};
 const char* names::Language::* const kOwn[] = {&names::Language::introduction, &names::Language::mainMenu,
                                                &names::Language::memorizing, &names::Language::tests};

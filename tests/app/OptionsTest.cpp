@@ -27,6 +27,12 @@ TEST(Options, TheClockAndTheBackupAreTaken) {
     Options i;
     ASSERT_TRUE(parse({"--import", "b.json"}, i, error)) << error;
     EXPECT_EQ(i.importFile, "b.json");
+    Options s;
+    ASSERT_TRUE(parse({"--seed", "4294967295"}, s, error)) << error;
+    EXPECT_EQ(s.seed, 4294967295u);
+    Options none;
+    ASSERT_TRUE(parse({"--headless"}, none, error)) << error;
+    EXPECT_FALSE(none.seed) << "without one, every round at random";
 }
 
 TEST(Options, WhatTheyCannotTakeIsSaid) {
@@ -39,6 +45,10 @@ TEST(Options, WhatTheyCannotTakeIsSaid) {
         {{"--export"}, "--export needs a value"},
         {{"--import"}, "--import needs a value"},
         {{"--export", "a", "--import", "b"}, "--export and --import go one at a time"},
+        {{"--seed"}, "--seed needs a value"},
+        {{"--seed", "-1"}, "--seed takes a whole number from 0 to 4294967295"},
+        {{"--seed", "4294967296"}, "--seed takes a whole number from 0 to 4294967295"},
+        {{"--seed", "x7"}, "--seed takes a whole number from 0 to 4294967295"},
     };
     for (const auto& c : cases) {
         Options o;

@@ -93,6 +93,7 @@ int main(int argc, char** argv) {
     esma::Options options;
     options.headless = true;
     options.dataDir = dataDir;
+    options.seed = seed;  // the practice's rounds too, so that a run can be played again
     // After the app quits, a new process as a user would start it: the same data folder.
     std::unique_ptr<esma::App> app;
     auto launch = [&] {
@@ -104,7 +105,7 @@ int main(int argc, char** argv) {
     Monkey monkey{std::mt19937(seed), app.get(), {}};
     // Every screen: the app's start screen first, the others by restart.
     monkey.screens = {"Baslangic", "AnaMenuTurkce", "Petek", "Taslizemin", "Simit", "Sayac", "Tesbih", "TesbihSecmeDeneme",
-                      "Ayarlar", "KolayTest", "OrtaTest", "ZorTest", "ilkdilsayfasi", "GirisSahnesi"};
+                      "Ayarlar", "KolayTest", "OrtaTest", "ZorTest", "Alistirma", "ilkdilsayfasi", "GirisSahnesi"};
     std::ostringstream quiet;
     std::streambuf* out = std::cout.rdbuf(quiet.rdbuf());
     long restarts = 0, launches = 0;

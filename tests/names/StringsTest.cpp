@@ -43,7 +43,9 @@ TEST(Strings, EveryKeyTheCodeNamesIsInTheTable) {
     for (const char* key : {"switch.on", "switch.off", "due.today", "due.tomorrow", "due.inDays", "progress.notStudied",
                             "notice.setAside", "notice.notNow", "notice.memoryOnly", "notice.writeFailed", "notice.rescued",
                             "notice.elsewhereWindow", "notice.elsewhereTab", "list.separator", "picture.select", "picture.prayer",
-                            "picture.twoFingers.1", "picture.twoFingers.2", "picture.rightButton.1", "picture.rightButton.2"})
+                            "picture.twoFingers.1", "picture.twoFingers.2", "picture.rightButton.1", "picture.rightButton.2",
+                            "Alistirma.Sayac", "Alistirma.Yedek", "Alistirma.Istem.Anlam", "Alistirma.Istem.Ses",
+                            "Alistirma.Istem.Arapca", "Alistirma.Skor", "Alistirma.Yanlislar", "Alistirma.HepsiDogru"})
         EXPECT_NE(names::text(key, names::kArabic), nullptr) << key;
     EXPECT_EQ(names::says("no.such.key", names::kGerman), "no.such.key") << "a key the table lacks shows as itself";
 }

@@ -31,7 +31,7 @@ TEST(DilMetni, ATextByItsKeyInEachLanguage) {
 
 // The way back stands at the right, pointing right, in Arabic; at the left elsewhere.
 TEST(DilMetni, TheWayBackIsMirroredInArabicOnEveryScreenThatSharesIt) {
-    for (const char* screen : {"Ayarlar", "Petek", "Simit", "Taslizemin", "Tekrar", "Tesbih", "Ilerleme"})
+    for (const char* screen : {"Ayarlar", "Petek", "Simit", "Taslizemin", "Tekrar", "Tesbih", "Ilerleme", "Alistirma"})
         for (int lang = 1; lang <= 4; ++lang) {
             SCOPED_TRACE(std::string(screen) + " in " + std::to_string(lang));
             Opened o(lang, screen);

@@ -78,7 +78,8 @@ TEST(MenuGecisleri, EachOperationOpensItsScreen) {
         {"ezberlememodulleriingilizce", "EzberlemeModulleriIngilizce"}, {"ezberlememodulleriarapca", "EzberlemeModulleriArapca"},
         {"ezberlememodullerialmanca", "EzberlemeModulleriAlmanca"}, {"Testturkce", "TestSecenekleriTurkce"},
         {"testingilicze", "TestSecenekleriIngilizce"}, {"testarapca", "TestSecenekleriArapca"},
-        {"testalmanca", "TestSecenekleriAlmanca"},
+        {"testalmanca", "TestSecenekleriAlmanca"}, {"EzberlemeModullerindenAlistirma", "Alistirma"},
+        {"TestSeceneklerindenAlistirma", "Alistirma"},
     };
     for (const auto& [op, screen] : cases) {
         test::Harness h({root.path()});
@@ -89,6 +90,28 @@ TEST(MenuGecisleri, EachOperationOpensItsScreen) {
         h.frames(1);
         EXPECT_EQ(h.screen().name(), screen) << op;
     }
+}
+
+// The practice stands in both menus of every language, and its back button leads to the one it
+// was opened from, in the language chosen.
+TEST(MenuGecisleri, ThePracticeGoesBackToTheMenuItWasOpenedFrom) {
+    for (const names::Language& l : names::kLanguages)
+        for (auto menu : {&names::Language::memorizing, &names::Language::tests}) {
+            SCOPED_TRACE(l.*menu);
+            test::Harness h;
+            process() = Process{};
+            h.store().setInt("Lang", l.code);
+            h.open(l.*menu);
+            h.frames(1);
+            Object* entry = h.find("Alistirma");
+            ASSERT_NE(entry, nullptr);
+            h.tap(h.centre(entry).x, h.centre(entry).y);
+            h.frames(2);
+            ASSERT_EQ(h.screen().name(), "Alistirma");
+            h.tap(h.centre(h.find("Geri")).x, h.centre(h.find("Geri")).y);
+            h.frames(2);
+            EXPECT_EQ(h.screen().name(), l.*menu);
+        }
 }
 
 TEST(MenuGecisleri, TheBackKeyQuitsEveryScreen) {
