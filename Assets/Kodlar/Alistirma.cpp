@@ -47,17 +47,8 @@ void Alistirma::Start() {
     goruntule("secim");
 }
 
-// Each range by its name and what it holds; the Names met by how many there are so far.
 void Alistirma::araliklariYaz() {
-    const int tanistiklarim = aralik::tanistiklarim(host().progress().read());
-    for (size_t i = 0; i < araliklar.size(); ++i) {
-        const aralik::Aralik a = aralik::kAraliklar[i];
-        std::string aciklama = names::says(aralik::aciklama(a), tongue_);
-        if (a == aralik::Aralik::Tanistiklarim)
-            aciklama = tanistiklarim ? doldur(aciklama, {std::to_string(tanistiklarim)}) : names::says(aralik::kHicTanismadim, tongue_);
-        yaz(host(), host().child(araliklar[i], "Baslik"), names::says(aralik::baslik(a), tongue_));
-        yaz(host(), host().child(araliklar[i], "Aciklama"), aciklama);
-    }
+    aralik::dugmeleriYaz(host(), {araliklar.begin(), araliklar.end()}, tongue_);
 }
 
 // The sound switch may change while a recitation is asked: the screen says what it means, and
@@ -79,11 +70,7 @@ void Alistirma::goruntule(const char* view) {
 
 // The range kept is marked by a tick as well as by its frame, so that it is seen without colour.
 void Alistirma::araliklariGoster() {
-    for (size_t i = 0; i < araliklar.size(); ++i) {
-        const bool kayitli = aralik::kAraliklar[i] == aralik_;
-        if (host().hasImage(araliklar[i])) host().setPicture(araliklar[i], kayitli ? butonSecili : buton);
-        goster(host(), host().child(araliklar[i], "Isaret"), kayitli);
-    }
+    aralik::isaretle(host(), {araliklar.begin(), araliklar.end()}, aralik_, buton, butonSecili);
 }
 
 void Alistirma::aralikSec(int sira) {

@@ -1,6 +1,8 @@
 #include "Assets/Kodlar/Aralik.h"
 
+#include "Assets/Kodlar/Ortak.h"
 #include "Assets/Kodlar/Settings.h"
+#include "names/Strings.h"
 
 namespace esma::aralik {
 
@@ -68,6 +70,32 @@ Isimler isimleri(Aralik a, const progress::Progress& progress) {
         if (tanistim(progress, e.name)) out.liste.push_back(&e);
     if (out.liste.empty()) out = {numaralar(1, 10), true};
     return out;
+}
+
+namespace {
+void yaz(ScreenHost& host, Object* o, const std::string& text) {
+    if (host.hasLabel(o)) host.setText(o, text);
+}
+}  // namespace
+
+void dugmeleriYaz(ScreenHost& host, const std::vector<Object*>& dugmeler, names::Tongue tongue) {
+    const int met = tanistiklarim(host.progress().read());
+    for (size_t i = 0; i < dugmeler.size() && i < std::size(kAraliklar); ++i) {
+        const Aralik a = kAraliklar[i];
+        std::string line = names::says(aciklama(a), tongue);
+        if (a == Aralik::Tanistiklarim) line = met ? doldur(line, {std::to_string(met)}) : names::says(kHicTanismadim, tongue);
+        yaz(host, host.child(dugmeler[i], "Baslik"), names::says(baslik(a), tongue));
+        yaz(host, host.child(dugmeler[i], "Aciklama"), line);
+    }
+}
+
+void isaretle(ScreenHost& host, const std::vector<Object*>& dugmeler, Aralik secili, const Picture& dugme,
+              const Picture& seciliDugme) {
+    for (size_t i = 0; i < dugmeler.size() && i < std::size(kAraliklar); ++i) {
+        const bool picked = kAraliklar[i] == secili;
+        if (host.hasImage(dugmeler[i])) host.setPicture(dugmeler[i], picked ? seciliDugme : dugme);
+        goster(host, host.child(dugmeler[i], "Isaret"), picked);
+    }
 }
 
 }  // namespace esma::aralik

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "host/ScreenHost.h"
 #include "host/SettingsStore.h"
 #include "names/Catalogue.h"
 #include "progress/Record.h"
@@ -43,5 +44,12 @@ struct Isimler {
     bool yedek = false;                      // the Names met were asked for and there were none: the first ten
 };
 Isimler isimleri(Aralik a, const progress::Progress& progress);
+
+// A screen's six range buttons, in the order of kAraliklar, each with its Baslik and Aciklama
+// labels and its Isaret: their words in the reader's language, and the one picked marked by
+// its picture and its mark, not by colour alone.
+void dugmeleriYaz(ScreenHost& host, const std::vector<Object*>& dugmeler, names::Tongue tongue);
+void isaretle(ScreenHost& host, const std::vector<Object*>& dugmeler, Aralik secili, const Picture& dugme,
+              const Picture& seciliDugme);
 
 }  // namespace esma::aralik

@@ -5,6 +5,7 @@
 #include "Assets/Kodlar/Process.h"
 #include "Assets/Kodlar/SwitchHandler.h"
 #include "Assets/Kodlar/Teker.h"
+#include "names/Catalogue.h"
 
 namespace esma {
 
@@ -13,16 +14,19 @@ using namespace teker;
 void TestCarki::Start() { hoparlorEsitle(host()); }
 
 void TestCarki::OnPress(const PointerEvent&) {
+    if (locked_) return;
     baseAngle = pointerAngle(host(), &object()) - wheelAngle(host(), &object());
 }
 
 // The wheel follows the finger only while the summed motion is upwards.
 void TestCarki::OnHold(const PointerEvent&) {
+    if (locked_) return;
     toplamrotY += host().mouseY() * kRadiansPerUnit;
     if (toplamrotY > 0) host().setRotation(&object(), {0, 0, pointerAngle(host(), &object()) - baseAngle});
 }
 
 void TestCarki::OnRelease(const PointerEvent&) {
+    if (locked_) return;
     if (toplamrotY <= 0) {
         host().setRotation(&object(), {0, 0, anaaci});
         toplamrotY = 0;
@@ -33,7 +37,7 @@ void TestCarki::OnRelease(const PointerEvent&) {
 
 // The down arrow is a drag down: the wheel stays where it rests.
 void TestCarki::Update() {
-    if (host().pointerHeld()) return;
+    if (locked_ || host().pointerHeld()) return;
     if (host().keyDown(Key::Up)) ileri();
     else if (host().keyDown(Key::Down)) host().setRotation(&object(), {0, 0, anaaci});
 }
@@ -69,7 +73,9 @@ void TestCarki::beslearti(int a) {
     const std::string& ahead = named(esmalar, nameShown(t, a, numberOf(esmalar, shown)));
     Object* aheadSlot = host().findWithTag(tag(t));
     if (!host().hasPicture(aheadSlot)) return;
-    host().setPicture(aheadSlot, host().loadPicture(hidden_.count(t) ? "SoruIsareti" : names::wheelPicture(ahead)));
+    const names::Entry* e = names::entryFor(ahead);
+    const bool asked = hidden_.count(t) && (range_.empty() || (e && range_.count(e->number)));
+    host().setPicture(aheadSlot, host().loadPicture(asked ? "SoruIsareti" : names::wheelPicture(ahead)));
     if (anaaci >= 360) anaaci -= 360;
     toplamrotY = 0;
 }

@@ -23,6 +23,10 @@ public:
     void OnRelease(const PointerEvent&) override;
     void ileri();  // one slot forwards, as a drag up (the up arrow)
     void atla(int steps);  // that many at once and silently: a stored round's place
+    // The round's Names, by number: a hidden slot outside them shows its Name (none: all 99).
+    void aralik(std::set<int> numbers) { range_ = std::move(numbers); }
+    // Held still while a choice covers it (the range, going on with a round).
+    void kilitle(bool locked) { locked_ = locked; }
     void beslearti(int a);
 
     const names::Table& esmalar = names::wheel();
@@ -33,7 +37,9 @@ public:
 
 private:
     std::set<int> hidden_;
+    std::set<int> range_;
     bool silent_ = false;
+    bool locked_ = false;
 };
 
 // The fields every test wheel shows a design.

@@ -1,5 +1,6 @@
 #include "Assets/Kodlar/TestCevabi.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "Assets/Kodlar/IsimYazisi.h"
@@ -23,34 +24,46 @@ std::string pictureOf(const ScreenHost& host, const Object* o) {
     return p ? p.name : std::string();
 }
 
-// A round as the store keeps it, one text: "KolayTest;17;3,9;5;6;1,2,3,…" — the screen, the
-// Name in front, then the numbers known, missed, skipped and brought to the front.
+// A round as the store keeps it, one text: "KolayTest;17;3,9;5;6;1,2,3,…;5" — the screen, the
+// Name in front, the numbers known, missed, skipped and brought to the front, and its range.
 struct Stored {
     std::string screen;
     int front = 0;
     std::vector<int> lists[4];
+    int range = int(aralik::Aralik::Hepsi);
 
-    static std::string numbers(const std::vector<int>& ns) {
-        std::string s;
-        for (int n : ns) s += (s.empty() ? "" : ",") + std::to_string(n);
-        return s;
+    // Appended piece by piece: GCC 12 warns, wrongly, of a "," + string concatenation here.
+    static void append(std::string& s, const std::vector<int>& ns) {
+        for (size_t i = 0; i < ns.size(); ++i) {
+            if (i) s += ',';
+            s += std::to_string(ns[i]);
+        }
     }
     std::string text() const {
-        std::string s = screen + ";" + std::to_string(front);
-        for (const auto& l : lists) s += ";" + numbers(l);
+        std::string s = screen;
+        s += ';';
+        s += std::to_string(front);
+        for (const auto& l : lists) {
+            s += ';';
+            append(s, l);
+        }
+        s += ';';
+        s += std::to_string(range);
         return s;
     }
     // Anything but what text() writes, with Names 1 to 99, is no round.
     static std::optional<Stored> read(const std::string& text) {
         const std::vector<std::string> parts = split(text, ';');
-        if (parts.size() != 6 || parts[0].empty()) return std::nullopt;
-        Stored s{parts[0]};
+        if (parts.size() != 7 || parts[0].empty()) return std::nullopt;
+        Stored s;
+        s.screen = parts[0];
         if (!number(parts[1], s.front)) return std::nullopt;
         for (size_t i = 0; i < 4; ++i) {
             if (parts[i + 2].empty()) continue;
             for (const std::string& item : split(parts[i + 2], ','))
                 if (!number(item, s.lists[i].emplace_back())) return std::nullopt;
         }
+        if (!number(parts[6], s.range) || !aralik::kodundan(s.range)) return std::nullopt;
         return s;
     }
 
@@ -95,8 +108,56 @@ void TestCevabi::Start() {
     slots_ = teker::slots(host());
     for (Object* s : slots_) seen_[s] = pictureOf(host(), s);
     front_ = names::entryFor(pictureOf(host(), teker::inFront(host(), slots_)));
+    range_ = aralik::kayitli(host().store());
+    aralik::dugmeleriYaz(host(), araliklar, tongue_);
     startRound();
     offerStored();
+    if (!surdurShown_) chooseRange();
+}
+
+// Shown first, then marked: a turn hides, and a child's turn is set in the world's terms.
+void TestCevabi::chooseRange() {
+    lockWheel(true);
+    goster(host(), aralikPaneli, true);
+    aralik::isaretle(host(), araliklar, range_, aralikButonu, aralikButonuSecili);
+    goster(host(), bitirButonu, false);
+}
+
+void TestCevabi::lockWheel(bool locked) {
+    if (TestCarki* wheel = host().component<TestCarki>(cark)) wheel->kilitle(locked);
+}
+
+void TestCevabi::putRangeAway() {
+    lockWheel(false);
+    goster(host(), aralikPaneli, false);
+    for (Object* b : araliklar) goster(host(), host().child(b, "Isaret"), false);
+}
+
+void TestCevabi::aralikSec(int sira) {
+    if (sira < 0 || sira >= int(std::size(aralik::kAraliklar))) return;
+    aralik::kaydet(host().store(), aralik::kAraliklar[size_t(sira)]);
+    putRangeAway();
+    goster(host(), bitirButonu, true);
+    useRange(aralik::kAraliklar[size_t(sira)], true);
+    startRound();
+}
+
+// The round's Names; the wheel turned so that the range's first comes to the front next.
+void TestCevabi::useRange(aralik::Aralik a, bool turnToIt) {
+    range_ = a;
+    rangeNames_.clear();
+    for (const names::Entry* e : aralik::isimleri(a, host().progress().read()).liste) rangeNames_.insert(e->number);
+    lastInRange_ = rangeNames_.empty() ? names::kCount : *rangeNames_.rbegin();
+    TestCarki* wheel = host().component<TestCarki>(cark);
+    if (wheel) wheel->aralik(rangeNames_.size() == size_t(names::kCount) ? std::set<int>{} : rangeNames_);
+    // A range from the first Name starts where every round starts, with it in front.
+    if (!turnToIt || !wheel || !front_ || rangeNames_.empty() || *rangeNames_.begin() == 1) return;
+    const int before = (*rangeNames_.begin() + names::kCount - 2) % names::kCount + 1;  // the Name before the first
+    const int steps = (before - front_->number + names::kCount) % names::kCount;
+    if (steps > 0) {
+        catchingUp_ = steps;
+        wheel->atla(steps);
+    }
 }
 
 void TestCevabi::startRound() {
@@ -105,7 +166,7 @@ void TestCevabi::startRound() {
     skipped_.clear();
     passed_.clear();
     last_.reset();
-    if (front_) passed_.insert(front_->number);
+    if (front_ && rangeNames_.count(front_->number)) passed_.insert(front_->number);
     summarised_ = false;
     ask(false);
     say(nullptr);
@@ -133,15 +194,15 @@ void TestCevabi::turnedTo(const names::Entry* now, bool wasHidden) {
     front_ = now;
     last_.reset();
     ask(false);
-    if (wasHidden) {
+    if (wasHidden && (rangeNames_.empty() || rangeNames_.count(now->number))) {
         asked_ = now;
         ask(true);
     }
-    const bool allPassed = passed_.size() == size_t(names::kCount);
     passed_.insert(now->number);
     showTally();
+    const bool lapDone = std::includes(passed_.begin(), passed_.end(), rangeNames_.begin(), rangeNames_.end());
     const bool answered = !known_.empty() || !missed_.empty();  // a round only looked at has no score
-    if (allPassed && answered && before && before->number == names::kCount && !summarised_) summarise();
+    if (lapDone && answered && before && before->number == lastInRange_ && !summarised_) summarise();
     else keep();
 }
 
@@ -244,15 +305,19 @@ void TestCevabi::tekrarEt() {
 
 void TestCevabi::devam() {
     startRound();
-    goster(host(), bitirButonu, true);
     settings::set(host().store(), settings::kTestRound, "");
+    aralik::dugmeleriYaz(host(), araliklar, tongue_);
+    chooseRange();
 }
 
 // As it changes: a round with an answer or a skip in it is worth going on with.
 void TestCevabi::keep() {
     if (summarised_ || !front_) return;
     if (known_.empty() && missed_.empty() && skipped_.empty()) return;
-    Stored s{host().activeScreen(), front_->number};
+    Stored s;
+    s.screen = host().activeScreen();
+    s.front = front_->number;
+    s.range = int(range_);
     s.lists[0] = numbersOf(known_);
     s.lists[1] = numbersOf(missed_);
     s.lists[2] = numbersOf(skipped_);
@@ -269,13 +334,17 @@ void TestCevabi::offerStored() {
                                                            IsimYazisi::metin(*entryNumbered(s->front), "isim", tongue_)}));
     goster(host(), surdurPaneli, true);
     goster(host(), bitirButonu, false);  // the choice first: go on, or a new round
+    lockWheel(true);
+    surdurShown_ = true;
 }
 
 void TestCevabi::surdur() {
     auto s = Stored::read(settings::get(host().store(), settings::kTestRound));
     goster(host(), surdurPaneli, false);
     goster(host(), bitirButonu, true);
+    lockWheel(false);
     if (!s || !front_) return;
+    useRange(*aralik::kodundan(s->range), false);
     known_ = entriesOf(s->lists[0]);
     missed_ = entriesOf(s->lists[1]);
     skipped_ = entriesOf(s->lists[2]);
@@ -291,8 +360,8 @@ void TestCevabi::surdur() {
 
 void TestCevabi::yeniTur() {
     goster(host(), surdurPaneli, false);
-    goster(host(), bitirButonu, true);
     settings::set(host().store(), settings::kTestRound, "");
+    chooseRange();
 }
 
 // What a design may set and bind on it.
@@ -316,6 +385,10 @@ ComponentEntry<TestCevabi> kEntry("TestCevabi", [](TypeBuilder<TestCevabi>& t) {
         .field("sonucMetin", &TestCevabi::sonucMetin)
         .field("surdurPaneli", &TestCevabi::surdurPaneli)
         .field("surdurMetin", &TestCevabi::surdurMetin)
+        .field("aralikPaneli", &TestCevabi::aralikPaneli)
+        .field("araliklar", &TestCevabi::araliklar)
+        .field("aralikButonu", &TestCevabi::aralikButonu)
+        .field("aralikButonuSecili", &TestCevabi::aralikButonuSecili)
         .field("dogruIsareti", &TestCevabi::dogruIsareti)
         .field("yanlisIsareti", &TestCevabi::yanlisIsareti)
         .field("dogruRengi", &TestCevabi::dogruRengi)
@@ -329,6 +402,8 @@ ComponentEntry<TestCevabi> kEntry("TestCevabi", [](TypeBuilder<TestCevabi>& t) {
         .operation("devam", &TestCevabi::devam)
         .operation("surdur", &TestCevabi::surdur)
         .operation("yeniTur", &TestCevabi::yeniTur);
+    for (int i = 0; i < int(std::size(aralik::kAraliklar)); ++i)
+        t.operation("aralik" + std::to_string(i + 1), [i](TestCevabi& c) { c.aralikSec(i); });
 });
 }  // namespace
 

@@ -1,9 +1,11 @@
 #pragma once
-// The learner's answers on a recall test. When a hidden Name comes to the front and is shown,
+// The learner's answers on a recall test. A round first asks which Names it covers (a range,
+// kept for the next round); the wheel turns to the range's start, and only its Names are
+// hidden and asked. When a hidden Name comes to the front and is shown,
 // "Bildim" (I knew it) and "Bilemedim" (not yet) appear; a tap keeps the answer for that Name,
 // says for a moment which it was (a mark and a colour), and may be taken back while the Name
 // is still in front. Turning on without a tap skips it. A tally counts the round's answers;
-// once the round has brought all 99 to the front, or when the learner ends it, a summary
+// once the round has brought every Name of its range to the front, or when the learner ends it, a summary
 // gives the score, the Names missed and those skipped, with a review of the missed. The round
 // is kept as it goes, so that a quit or a crash can go on where it stopped. The wheel itself
 // knows nothing of it.
@@ -14,8 +16,10 @@
 #include <string>
 #include <vector>
 
+#include "Assets/Kodlar/Aralik.h"
 #include "host/ScreenHost.h"
 #include "names/Catalogue.h"
+#include "names/Names.h"
 #include "progress/Grade.h"
 
 namespace esma {
@@ -33,6 +37,7 @@ public:
     void devam();     // the summary put away: a new round begins
     void surdur();    // the round left unfinished goes on where it stopped
     void yeniTur();   // or is put away for a new one
+    void aralikSec(int sira);  // the range buttons, 0 to 5 in the order of aralik::kAraliklar
 
     Object* bildimButonu = nullptr;
     Object* bilemedimButonu = nullptr;
@@ -52,6 +57,9 @@ public:
     Object* sonucMetin = nullptr;   // {0} the Name's spelling
     Object* surdurPaneli = nullptr;  // offered at the start when a round was left unfinished
     Object* surdurMetin = nullptr;   // {0} answers given, {1} the Name it stopped at
+    Object* aralikPaneli = nullptr;  // which Names the round covers
+    std::vector<Object*> araliklar;   // its six buttons, each with Baslik, Aciklama and Isaret
+    Picture aralikButonu, aralikButonuSecili;
     Picture dogruIsareti, yanlisIsareti;
     Color dogruRengi{0.16f, 0.45f, 0.33f, 1}, yanlisRengi{0.62f, 0.29f, 0.16f, 1};
     float sonucSuresi = 2.0f;  // seconds the last answer stays said
@@ -70,6 +78,10 @@ private:
     void startRound();
     void keep();
     void offerStored();
+    void chooseRange();
+    void putRangeAway();
+    void lockWheel(bool locked);
+    void useRange(aralik::Aralik a, bool turnToIt);
     std::string listOf(const std::vector<const names::Entry*>& entries) const;
 
     names::Tongue tongue_ = names::kTurkish;
@@ -80,8 +92,12 @@ private:
     std::optional<Answer> last_;  // the answer that may still be taken back
     std::set<int> passed_;        // the Names this round has brought to the front
     std::vector<const names::Entry*> known_, missed_, skipped_;
+    aralik::Aralik range_ = aralik::Aralik::Hepsi;
+    std::set<int> rangeNames_;  // the numbers of the round's Names
+    int lastInRange_ = names::kCount;
     bool summarised_ = false;
-    int catchingUp_ = 0;  // steps the wheel still turns to reach a stored round's place
+    int catchingUp_ = 0;
+    bool surdurShown_ = false;  // steps the wheel still turns to reach a stored round's place
     double saidUntil_ = 0;
     std::string sayimFormat_, skorFormat_, atlananFormat_, sonucFormat_[2], surdurFormat_;
 };

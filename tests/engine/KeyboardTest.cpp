@@ -37,6 +37,17 @@ void seenFirstVisits(test::Harness& h) {
     for (const char* k : {"Simit", "ilksimit", "Taslizemin", "ilksayac", "Petek", "ilkpetek"}) h.store().setInt(k, 1);
 }
 
+// Opened as a learner finds it; a recall test's round is begun over all 99.
+void openReady(test::Harness& h, const char* screen) {
+    h.open(screen);
+    h.frames(2);
+    if (Object* all = h.find("Aralik/Aralik5")) {
+        Vec2 c = h.centre(all);
+        h.tap(c.x, c.y);
+        h.frames(2);
+    }
+}
+
 // Each arrow against the drag it stands for, twice in a row, on every screen that turns.
 TEST(Keyboard, AnArrowIsTheDragItStandsFor) {
     const struct {
@@ -52,8 +63,7 @@ TEST(Keyboard, AnArrowIsTheDragItStandsFor) {
             test::Harness keyed, dragged;
             seenFirstVisits(keyed);
             seenFirstVisits(dragged);
-            keyed.open(s.screen);
-            keyed.frames(2);
+            openReady(keyed, s.screen);
             Object* k = keyed.screen().findWithComponent(s.component);
             ASSERT_NE(k, nullptr);
             Quat start = k->worldRotation();
@@ -67,8 +77,7 @@ TEST(Keyboard, AnArrowIsTheDragItStandsFor) {
             }
             process().aktifsatir = 1;
 
-            dragged.open(s.screen);
-            dragged.frames(2);
+            openReady(dragged, s.screen);
             Object* d = dragged.screen().findWithComponent(s.component);
             for (int i = 0; i < 2; ++i) {
                 dragged.press(s.from.x, s.from.y);

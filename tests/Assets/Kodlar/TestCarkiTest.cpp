@@ -17,11 +17,19 @@ void stepUp(test::Harness& h) {
     h.release();
 }
 
+// A round starts with its range: all 99, as the wheel always turned.
+void allNames(test::Harness& h) {
+    Vec2 c = h.centre(h.find("Aralik/Aralik5"));
+    h.tap(c.x, c.y);
+    h.frames(2);
+}
+
 TEST(TestCarki, EveryStepThatSpeaksAttachesItsOwnPlayer) {
     for (bool sound : {true, false}) {
         test::Harness h;
         process().ses = sound;
         h.open("KolayTest");
+        allNames(h);
         Object* wheel = h.find("Cark");
         size_t before = wheel->soundPlayers.size();
         for (int i = 0; i < 5; ++i) stepUp(h);
@@ -33,6 +41,7 @@ TEST(TestCarki, EveryStepThatSpeaksAttachesItsOwnPlayer) {
 TEST(TestCarki, AnUpwardDragThatComesBackDownStopsWhereTheSumFellToZero) {
     test::Harness h;
     h.open("ZorTest");
+    allNames(h);
     Object* wheel = h.find("Cark");
     h.press(800, 700);
     h.move(800, 760);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
 #include "Assets/Kodlar/Process.h"
 #include "engine/Engine.h"
@@ -19,11 +20,13 @@ namespace {
 constexpr std::int64_t kNoon = 1709287200;  // 2024-03-01, midday UTC
 
 struct Round {
-    explicit Round(const std::string& test, int lang = 2) {
+    // A round over a range of Names, all 99 unless said: the buttons' order, 1 to 6.
+    explicit Round(const std::string& test, int lang = 2, int range = 5) {
         h.store().setInt("Lang", lang);
         h.engine().setNow(kNoon);
         h.open(test);
         h.frames(2);
+        if (range) tap("Aralik/Aralik" + std::to_string(range));
     }
     ScreenHost& host() { return h.engine().host(); }
     bool shown(const std::string& path) { return std::abs(host().right(h.find(path)).x) > 0.5f; }
@@ -56,6 +59,32 @@ struct Round {
 
     test::Harness h;
 };
+
+// A round over a range: the wheel turns to just before it, only its Names are hidden and
+// asked, and the summary comes once its last has gone by; the range is kept for the next.
+TEST(TestCevabi, ARoundOverARangeAsksOnlyItsNames) {
+    Round r("ZorTest", 2, 3);  // 34 to 66
+    EXPECT_EQ(r.front(), "Al-Halim") << "33, the Name before the range";
+    EXPECT_FALSE(r.shown("Aralik"));
+    EXPECT_EQ(r.h.store().getInt("Aralik"), 3);
+    std::set<std::string> asked;
+    for (int turn = 0; turn < 33; ++turn) {
+        r.turn();
+        if (!r.shown("Bildim")) continue;
+        asked.insert(r.front());
+        r.tap("Bildim");
+    }
+    EXPECT_EQ(asked.size(), 33u) << "every Name of the range, on the hard test";
+    EXPECT_EQ(r.front(), "Al-Maajid") << "66, the range's last";
+    EXPECT_FALSE(r.shown("Ozet"));
+    r.turn();
+    EXPECT_FALSE(r.shown("Bildim")) << "67 is past the range: shown, not asked";
+    ASSERT_TRUE(r.shown("Ozet"));
+    EXPECT_EQ(r.text("Ozet/Skor"), "You knew 33 of 33; 0 not yet");
+    r.tap("Ozet/OzetDevam");
+    EXPECT_TRUE(r.shown("Aralik")) << "the next round asks its range again";
+    EXPECT_TRUE(r.shown("Aralik/Aralik3/Isaret")) << "the one picked before is marked";
+}
 
 TEST(TestCevabi, AnAnswerIsSaidByAMarkAndWordsAsWellAsByAColour) {
     const struct {
