@@ -294,28 +294,7 @@ public:
     // The practice's marks on a choice: a tick on green for the right one, a cross on rose for a
     // wrong one, so that neither is told by its colour alone.
     void answerBadge(const std::string& name, int size, bool right) {
-        const float S = float(size);
-        Canvas c(size, size);
-        c.disc(S / 2, S / 2, S * 0.47f, solid(right ? kGreen : kRose));
-        c.ring(S / 2, S / 2, S * 0.44f, S * 0.03f, solid(kCream));
-        auto stroke = [&](float ax, float ay, float bx, float by) {
-            float w = S * 0.06f;
-            c.shape(std::min(ax, bx) - w, std::min(ay, by) - w, std::max(ax, bx) + w, std::max(ay, by) + w,
-                    [=](float x, float y) {
-                        float vx = bx - ax, vy = by - ay, px = x - ax, py = y - ay;
-                        float t = std::clamp((px * vx + py * vy) / (vx * vx + vy * vy), 0.0f, 1.0f);
-                        return std::hypot(px - vx * t, py - vy * t) - w;
-                    },
-                    solid(kCream));
-        };
-        if (right) {
-            stroke(S * 0.28f, S * 0.52f, S * 0.44f, S * 0.68f);
-            stroke(S * 0.44f, S * 0.68f, S * 0.74f, S * 0.34f);
-        } else {
-            stroke(S * 0.33f, S * 0.33f, S * 0.67f, S * 0.67f);
-            stroke(S * 0.67f, S * 0.33f, S * 0.33f, S * 0.67f);
-        }
-        save(c, "Pictures/" + name + ".png");
+        badge(name, size, right ? kGreen : kRose, kCream, right ? Mark::Tick : Mark::Cross);
     }
 
     // The board's mark over the cell last shown: a bright rim and a light wash, the number
