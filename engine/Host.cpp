@@ -59,12 +59,14 @@ bool ScreenHost::hasImage(const Object* o) const { return o && o->image; }
 Color ScreenHost::color(const Object* o) const {
     if (o && o->image) return o->image->color;
     if (o && o->sprite) return o->sprite->color;
+    if (o && o->label) return o->label->color;
     return {};
 }
 
 void ScreenHost::setColor(Object* o, Color c) {
     if (o && o->image) o->image->color = c;
     else if (o && o->sprite) o->sprite->color = c;
+    else if (o && o->label) o->label->color = c;
 }
 
 void ScreenHost::setAlphaHitThreshold(Object* o, float threshold) {

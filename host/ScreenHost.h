@@ -50,7 +50,8 @@ public:
     Picture picture(const Object* o) const;
     void setPicture(Object* o, const Picture& p);
     bool hasImage(const Object* o) const;
-    Color color(const Object* o) const;  // an image's or else a sprite's tint; white without either
+    // An image's or else a sprite's tint, or else a label's colour; white without any.
+    Color color(const Object* o) const;
     void setColor(Object* o, Color c);
     void setAlphaHitThreshold(Object* o, float threshold);
 

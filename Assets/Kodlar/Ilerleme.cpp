@@ -22,15 +22,21 @@ int numberOf(const std::string& cell) {
     return n >= 1 && n <= names::kCount && std::to_string(n) == cell ? n : 0;
 }
 
-// Colours told apart with any colour vision (Okabe and Ito's), dark enough for the cream number.
+// Colours told apart with any colour vision and in grey: as the cells draw them, each state
+// lighter than the one before it by 10 or more in CIE L*, as a protanope or a deuteranope sees
+// them too; dark enough for the cream number but the last, which takes a dark one.
 Color colourOf(NameState s) {
     switch (s) {
-    case NameState::Learning: return {0.0f, 0.447f, 0.698f, 1};  // blue
-    case NameState::Known: return {0.0f, 0.55f, 0.42f, 1};       // bluish green
-    case NameState::Weak: return {0.835f, 0.369f, 0.0f, 1};      // vermilion
+    case NameState::Learning: return {0.05f, 0.47f, 0.9f, 1};  // blue
+    case NameState::Known: return {0.0f, 0.74f, 0.55f, 1};     // bluish green
+    case NameState::Weak: return {1.0f, 0.88f, 0.45f, 1};      // amber
     case NameState::New: break;
     }
     return {0.17f, 0.24f, 0.44f, 1};  // the board's own navy
+}
+
+Color numberOn(NameState s) {
+    return s == NameState::Weak ? Color{0.043f, 0.071f, 0.161f, 1} : Color{0.965f, 0.937f, 0.863f, 1};
 }
 
 // Each state told by a mark as well as by its colour: nothing, a dot, a tick, an exclamation.
@@ -62,6 +68,7 @@ void Ilerleme::colour() {
         const int n = numberOf(host().name(cell));
         if (!n) continue;
         host().setColor(cell, colourOf(states[n - 1]));
+        host().setColor(host().child(cell, "Text"), numberOn(states[n - 1]));
         Object* mark = host().child(cell, "Isaret");
         const char* picture = markOf(states[n - 1]);
         if (picture && host().hasPicture(mark)) host().setPicture(mark, host().loadPicture(picture));
