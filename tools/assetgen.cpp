@@ -546,7 +546,7 @@ int main(int argc, char** argv) {
             for (int t = 0; t < esma::names::kTongues; ++t) {
                 const esma::names::Language& l = esma::names::kLanguages[t];
                 auto says = [t](const char* key) { return esma::names::says(key, esma::names::Tongue(t)); };
-                m.pill(l.selectPicture, 360, 120, says("picture.select"), l.rightToLeft, kDeep, kCream);
+                m.pill(l.selectPicture, 360, 216, says("picture.select"), l.rightToLeft, kDeep, kCream);
                 m.pill(l.prayerPicture, 620, 130, says("picture.prayer"), l.rightToLeft, kDeep, kCream);
                 m.twoFingers(l.twoFingers, {says("picture.twoFingers.1"), says("picture.twoFingers.2")}, l.rightToLeft);
                 m.twoFingers(l.rightButton, {says("picture.rightButton.1"), says("picture.rightButton.2")}, l.rightToLeft);
