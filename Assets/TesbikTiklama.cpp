@@ -12,6 +12,7 @@
 #include "Assets/Kodlar/Settings.h"
 #include "host/ComponentEntry.h"
 #include "names/Languages.h"
+#include "names/Strings.h"
 
 namespace esma {
 
@@ -61,7 +62,15 @@ void TesbikTiklama::AddScoreAndDisplaylt(int value) {
 
 // --- Counting -----------------------------------------------------------------------------
 
-void TesbikTiklama::beadButton(const Picture& p) { host().setPicture(host().findWithTag("TesbihButonu"), p); }
+// The formulas' pictures hold their Arabic; how it is read is written under it in the reader's
+// language (an Arabic reader needs no other).
+void TesbikTiklama::beadButton(const Picture& p) {
+    host().setPicture(host().findWithTag("TesbihButonu"), p);
+    if (!host().hasLabel(formulYazisi)) return;
+    const names::Tongue tongue = names::tongueOf(settings::get(host().store(), settings::kLang));
+    const std::string* read = names::text("formula." + p.name, tongue);
+    host().setText(formulYazisi, read && tongue != names::kArabic ? *read : "");
+}
 
 void TesbikTiklama::bead(const Picture& p) {
     beadButton(p);
@@ -301,6 +310,7 @@ ComponentEntry<TesbikTiklama> kEntry("TesbikTiklama", [](TypeBuilder<TesbikTikla
         .field("modIsareti", &TesbikTiklama::modIsareti)
         .field("evreYazisi", &TesbikTiklama::evreYazisi)
         .field("slotIsareti", &TesbikTiklama::slotIsareti)
+        .field("formulYazisi", &TesbikTiklama::formulYazisi)
         .operation("Tiklandimi", &TesbikTiklama::Tiklandimi)
         .operation("Serbesttesbih", &TesbikTiklama::Serbesttesbih)
         .operation("Namaztesbihi", &TesbikTiklama::Namaztesbihi)

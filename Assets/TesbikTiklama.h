@@ -68,6 +68,7 @@ public:
     Object* modIsareti = nullptr;
     Object* evreYazisi = nullptr;
     Object* slotIsareti = nullptr;
+    Object* formulYazisi = nullptr;  // the prayer formula on the bead, read in the reader's language
 
 private:
     void bead(const Picture& p);  // the bead button and the animated bead together

@@ -67,12 +67,13 @@ public:
         art::text(c, fonts_, font, s, size, cx, cy, maxW, maxH, tint, arabic);
     }
 
-    void formula(const std::string& name, const std::string& arabic, const std::string& latin) {
+    // The prayer tasbih's formulas on the bead, in Arabic alone: the screen writes how each is
+    // read under it, in the reader's language.
+    void formula(const std::string& name, const std::string& arabic) {
         const float S = 512, c0 = S / 2, r = S * 0.49f;
         Canvas c{int(S), int(S)};
         medallion(c, c0, c0, r);
         text(c, "Amiri-Bold.ttf", arabic, S * 0.19f, c0, S * 0.44f, S * 0.74f, S * 0.34f, kBrightGold, true);
-        text(c, "NotoSerif-Regular.ttf", latin, S * 0.07f, c0, S * 0.72f, S * 0.66f, S * 0.1f, kCream, false);
         save(c, "Pictures/" + name + ".png");
     }
 
@@ -539,9 +540,9 @@ int main(int argc, char** argv) {
             m.icon("ikon_maskable", 512, 0.39f);
             m.bead("Boslacivert1", 512, kMid);
             m.bead("tane", 256, kMid);
-            m.formula("Subhanallah", "سُبْحَانَ اللَّه", "Sübhânallah");
-            m.formula("Elhamdulillah", "الْحَمْدُ لِلَّه", "Elhamdülillah");
-            m.formula("Allahuekber", "اللَّهُ أَكْبَر", "Allâhu ekber");
+            m.formula("Subhanallah", "سُبْحَانَ اللَّه");
+            m.formula("Elhamdulillah", "الْحَمْدُ لِلَّه");
+            m.formula("Allahuekber", "اللَّهُ أَكْبَر");
             // The pictures with words, for each language of the table, in its words.
             for (int t = 0; t < esma::names::kTongues; ++t) {
                 const esma::names::Language& l = esma::names::kLanguages[t];
