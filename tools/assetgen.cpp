@@ -129,8 +129,9 @@ public:
         Canvas c(w, h);
         c.roundRect(w / 2.0f, h / 2.0f, w - 4.0f, h - 4.0f, h / 2.0f - 2, solid(kGold));
         c.roundRect(w / 2.0f, h / 2.0f, w - 12.0f, h - 12.0f, h / 2.0f - 6, solid(fill));
-        text(c, arabic ? "NotoSansArabic-Bold.ttf" : "NotoSans-Bold.ttf", label, h * 0.42f, w / 2.0f, h / 2.0f,
-             w * 0.84f, h * 0.8f, ink, arabic);
+        if (!label.empty())
+            text(c, arabic ? "NotoSansArabic-Bold.ttf" : "NotoSans-Bold.ttf", label, h * 0.42f, w / 2.0f, h / 2.0f,
+                 w * 0.84f, h * 0.8f, ink, arabic);
         save(c, "Pictures/" + name + ".png");
     }
 
@@ -547,8 +548,9 @@ int main(int argc, char** argv) {
             for (int t = 0; t < esma::names::kTongues; ++t) {
                 const esma::names::Language& l = esma::names::kLanguages[t];
                 auto says = [t](const char* key) { return esma::names::says(key, esma::names::Tongue(t)); };
-                m.pill(l.selectPicture, 360, 216, says("picture.select"), l.rightToLeft, kDeep, kCream);
-                m.pill(l.prayerPicture, 620, 130, says("picture.prayer"), l.rightToLeft, kDeep, kCream);
+                // Plain, in the buttons' shape: the screen writes their words over them as text.
+                m.pill(l.selectPicture, 360, 216, "", l.rightToLeft, kDeep, kCream);
+                m.pill(l.prayerPicture, 660, 216, "", l.rightToLeft, kDeep, kCream);
                 m.twoFingers(l.twoFingers, {says("picture.twoFingers.1"), says("picture.twoFingers.2")}, l.rightToLeft);
                 m.twoFingers(l.rightButton, {says("picture.rightButton.1"), says("picture.rightButton.2")}, l.rightToLeft);
             }
