@@ -170,6 +170,7 @@ App::App(Options options) : options_(std::move(options)) {
         if (key == settings::kLang.name) showLanguage();
     };
     engine_->progress().onWrite = [this](bool kept) { noteWrite(kept); };
+    browser::onStoreKept([this](bool kept) { noteSync(kept); });
 }
 
 // In the browser the Names' pictures are drawn from the fonts instead of downloaded.
@@ -225,13 +226,29 @@ void App::noteWrite(bool kept) {
         return;
     }
     if (kept) browser::keepStore();  // in the page, through to IndexedDB before the tab can close
-    if (!kept && saving_)
+    noteSaving(kept, synced_);
+}
+
+// In the page a kept write is in memory until it reaches IndexedDB, which may refuse it (a full
+// disk, a browser that clears its storage). The page tries again with the next write and after
+// a while; meanwhile the user is told, as of a write the disk refused.
+void App::noteSync(bool kept) {
+    if (!kept) engine_->trace().add("sync-failed");
+    noteSaving(saving_, kept);
+}
+
+// Said when saving stops working, the notice put away once it works again.
+void App::noteSaving(bool written, bool synced) {
+    const bool was = saving_ && synced_, now = written && synced;
+    saving_ = written;
+    synced_ = synced;
+    if (was && !now)
         engine_->showNotice(noticeText(StoreNotice::WriteFailed, settings::get(*store_, settings::kLang)), kNoticeSeconds);
-    if (kept && !saving_) engine_->showNotice("", 0);
-    saving_ = kept;
+    if (!was && now) engine_->showNotice("", 0);
 }
 
 App::~App() {
+    browser::onStoreKept(nullptr);
     runner_.reset();
     wiring_.reset();
     if (trace_ && trace_ != stdout) std::fclose(trace_);

@@ -57,6 +57,8 @@ private:
     bool screenshot(const std::string& path, std::string& why);
     void noticeStore();
     void noteWrite(bool kept);
+    void noteSync(bool kept);
+    void noteSaving(bool written, bool synced);
     void showLanguage();
     void stampSlot(const std::string& key);
 
@@ -71,7 +73,8 @@ private:
     Store* store_ = nullptr;  // the wiring's, as the app opened it
     std::unique_ptr<Runner> runner_;
     std::FILE* trace_ = nullptr;
-    bool saving_ = true;
+    bool saving_ = true;  // the last write reached the store
+    bool synced_ = true;  // in the page, the last write-through reached IndexedDB
 };
 
 }  // namespace esma

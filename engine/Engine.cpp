@@ -115,6 +115,7 @@ void Engine::swapIn(std::unique_ptr<Screen> next) {
 }
 
 void Engine::showNotice(const std::string& text, double seconds) {
+    trace_.add("notice", {{"text", text}});
     notice_ = text;
     noticeUntil_ = time_ + seconds;
     placeNotice();

@@ -95,6 +95,10 @@ public:
     void traceText(Object* o, const std::string& text);
     void focus(Object* o) { focused_ = o; }
 
+    // The screen's input fields that can be seen, in design order: where each one is, what it
+    // takes, which one typing goes to and what it holds.
+    std::vector<FieldOnScreen> fieldsOnScreen();
+
     // A line over whatever screen shows, for `seconds` of app time: what the app must tell
     // the user that no screen was made for, such as settings that cannot be saved.
     void showNotice(const std::string& text, double seconds);
@@ -123,6 +127,7 @@ private:
     void press();
     void release();
     void typeText();
+    Object* typingField();
     void updateComponents();
     void advanceAnimation(float dt);
     void listAnimated();

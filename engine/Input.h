@@ -19,6 +19,17 @@ struct InputFrame {
     int backspaces = 0;
 };
 
+// An input field as the screen shows it, for a page that keeps a real text box over each one:
+// a phone raises its keyboard only for an editable element of the page, focused in a gesture.
+struct FieldOnScreen {
+    float left = 0, top = 0, width = 0, height = 0;  // design pixels from the top left, as a page lays out
+    bool digits = false;   // takes digits alone (and signs): a number pad is the keyboard for it
+    bool focused = false;  // the field typing goes to
+    int characterLimit = 0;
+    std::string text;
+    bool operator==(const FieldOnScreen&) const = default;
+};
+
 class Input {
 public:
     void begin(const InputFrame& frame) {

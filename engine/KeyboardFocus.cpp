@@ -14,28 +14,6 @@ constexpr float kRingWidth = 6;   // design pixels of the outline's bars
 constexpr float kRingGap = 8;     // between the button's edge and the outline
 const Color kRingColor{0.98f, 0.80f, 0.36f, 1};
 
-struct Bounds {
-    float left = 0, bottom = 0, right = 0, top = 0;
-};
-
-// The button's rectangle on the screen; nothing when it is turned away, edge-on or outside
-// the screen (the Names of a strip's other pages), since no one could see it focused.
-std::optional<Bounds> onScreen(const Screen& screen, const Object& o) {
-    if (o.size.x <= 0 || o.size.y <= 0) return std::nullopt;
-    auto c = o.corners();
-    Vec3 a = screen.worldToScreen(c[0]), b = screen.worldToScreen(c[1]), d = screen.worldToScreen(c[3]);
-    float area = (b.x - a.x) * (d.y - a.y) - (b.y - a.y) * (d.x - a.x);
-    if (area <= 1e-3f) return std::nullopt;
-    Bounds r{a.x, a.y, a.x, a.y};
-    for (const Vec3& corner : c) {
-        Vec3 s = screen.worldToScreen(corner);
-        r = {std::min(r.left, s.x), std::min(r.bottom, s.y), std::max(r.right, s.x), std::max(r.top, s.y)};
-    }
-    float cx = (r.left + r.right) / 2, cy = (r.bottom + r.top) / 2;
-    if (cx < 0 || cx > kDesignWidth || cy < 0 || cy > kDesignHeight) return std::nullopt;
-    return r;
-}
-
 std::unique_ptr<Object> bar(const char* name) {
     auto o = std::make_unique<Object>();
     o->name = name;
@@ -49,7 +27,7 @@ std::unique_ptr<Object> bar(const char* name) {
 }  // namespace
 
 void Engine::dispatchKeys() {
-    if (keyFocus_ && !(keyFocus_->activeInTree() && onScreen(*screen_, *keyFocus_))) keyFocus_ = nullptr;
+    if (keyFocus_ && !(keyFocus_->activeInTree() && screen_->rectOnScreen(*keyFocus_))) keyFocus_ = nullptr;
     if (input_.keyDown(Key::Tab)) moveKeyFocus();
     if (keyFocus_) {
         for (Key k : {Key::Enter, Key::Space})
@@ -65,7 +43,7 @@ void Engine::dispatchKeys() {
 void Engine::moveKeyFocus() {
     std::vector<Object*> buttons;
     screen_->canvas().visit([&](Object& o) {
-        if (o.button && o.activeInTree() && onScreen(*screen_, o)) buttons.push_back(&o);
+        if (o.button && o.activeInTree() && screen_->rectOnScreen(o)) buttons.push_back(&o);
     });
     if (buttons.empty()) {
         keyFocus_ = nullptr;
@@ -100,7 +78,7 @@ void Engine::placeFocusRing() {
         screen_->addRoot(std::move(ring));
         focusRing_ = screen_->roots().back();
     }
-    auto r = keyFocus_ ? onScreen(*screen_, *keyFocus_) : std::nullopt;
+    auto r = keyFocus_ ? screen_->rectOnScreen(*keyFocus_) : std::nullopt;
     focusRing_->active = bool(r);
     if (!r) return;
     float l = r->left - kRingGap, b = r->bottom - kRingGap, rt = r->right + kRingGap, t = r->top + kRingGap;

@@ -1,5 +1,7 @@
 #include "engine/Screen.h"
 
+#include <algorithm>
+
 namespace esma {
 
 Screen::Screen(std::string name)
@@ -83,6 +85,22 @@ Vec3 Screen::worldToScreen(Vec3 w) const {
 Vec3 Screen::screenToWorld(Vec3 s) const {
     return {(s.x - kDesignWidth / 2) / kPixelsPerUnit + camera.position.x,
             (s.y - kDesignHeight / 2) / kPixelsPerUnit + camera.position.y, s.z + camera.position.z};
+}
+
+std::optional<ScreenRect> Screen::rectOnScreen(const Object& o) const {
+    if (o.size.x <= 0 || o.size.y <= 0) return std::nullopt;
+    auto c = o.corners();
+    Vec3 a = worldToScreen(c[0]), b = worldToScreen(c[1]), d = worldToScreen(c[3]);
+    float area = (b.x - a.x) * (d.y - a.y) - (b.y - a.y) * (d.x - a.x);
+    if (area <= 1e-3f) return std::nullopt;
+    ScreenRect r{a.x, a.y, a.x, a.y};
+    for (const Vec3& corner : c) {
+        Vec3 s = worldToScreen(corner);
+        r = {std::min(r.left, s.x), std::min(r.bottom, s.y), std::max(r.right, s.x), std::max(r.top, s.y)};
+    }
+    float cx = (r.left + r.right) / 2, cy = (r.bottom + r.top) / 2;
+    if (cx < 0 || cx > kDesignWidth || cy < 0 || cy > kDesignHeight) return std::nullopt;
+    return r;
 }
 
 }  // namespace esma

@@ -3,6 +3,7 @@
 // and what lives and dies with it: routines, tweens.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,11 @@ struct Camera {
     Color background{0.05f, 0.07f, 0.16f, 1};
 };
 
+
+// A rectangle on the screen in design pixels, y up.
+struct ScreenRect {
+    float left = 0, bottom = 0, right = 0, top = 0;
+};
 
 struct ComponentSlot {
     std::unique_ptr<Component> component;
@@ -54,6 +60,9 @@ public:
 
     Vec3 worldToScreen(Vec3 w) const;
     Vec3 screenToWorld(Vec3 s) const;
+    // Where the object's quad lies on the screen; none when it is turned away, edge-on or has
+    // its centre off the screen (the Names of a strip's other pages), as no one could use it there.
+    std::optional<ScreenRect> rectOnScreen(const Object& o) const;
 
     // Depth first over every object, in design order; stop when f returns true.
     template <class F>

@@ -1,16 +1,36 @@
 // The engine's text entry: what is typed goes to the focused input field, within what the
 // field allows.
 
+#include <cctype>
+
 #include "engine/Engine.h"
 
 namespace esma {
 
+namespace {
+
+// A field that lets through digits and nothing a number could not hold ("0123456789+- ").
+bool takesDigits(const InputFieldPart& f) {
+    bool digit = false;
+    for (unsigned char c : f.allowed) {
+        if (std::isdigit(c)) digit = true;
+        else if (c != '+' && c != '-' && c != ' ' && c != '.' && c != ',') return false;
+    }
+    return digit;
+}
+
+}  // namespace
+
+// The field tapped last, or else the screen's first.
+Object* Engine::typingField() {
+    if (focused_ && focused_->activeInTree() && focused_->inputField) return focused_;
+    return screen_->search([](Object& o) { return o.inputField && o.activeInTree(); });
+}
+
 void Engine::typeText() {
     if (input_.typed().empty() && input_.backspaces() == 0) return;
-    Object* field = focused_ && focused_->activeInTree() ? focused_ : screen_->search([](Object& o) {
-        return o.inputField && o.activeInTree();
-    });
-    if (!field || !field->inputField) return;
+    Object* field = typingField();
+    if (!field) return;
     InputFieldPart& f = *field->inputField;
     for (int i = 0; i < input_.backspaces() && !f.text.empty(); ++i) {
         size_t cut = f.text.size() - 1;
@@ -22,6 +42,21 @@ void Engine::typeText() {
         if (f.characterLimit > 0 && int(f.text.size()) >= f.characterLimit) break;
         f.text += ch;
     }
+}
+
+std::vector<FieldOnScreen> Engine::fieldsOnScreen() {
+    std::vector<FieldOnScreen> out;
+    if (!screen_) return out;
+    Object* typing = typingField();
+    screen_->canvas().visit([&](Object& o) {
+        if (!o.inputField || !o.activeInTree()) return;
+        auto r = screen_->rectOnScreen(o);
+        if (!r) return;
+        const InputFieldPart& f = *o.inputField;
+        out.push_back({r->left, kDesignHeight - r->top, r->right - r->left, r->top - r->bottom, takesDigits(f),
+                       &o == typing, f.characterLimit, f.text});
+    });
+    return out;
 }
 
 }  // namespace esma

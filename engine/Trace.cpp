@@ -27,7 +27,7 @@ void Trace::add(const std::string& event, nlohmann::ordered_json fields) {
 const char* Trace::mainField(const std::string& kind) {
     if (kind == "screen" || kind == "picture" || kind == "sound" || kind == "trigger") return "name";
     if (kind == "store" || kind == "store-failed") return "key";
-    if (kind == "text" || kind == "log") return "text";
+    if (kind == "text" || kind == "log" || kind == "notice") return "text";
     if (kind == "sleep") return "mode";
     if (kind == "particle") return "action";
     if (kind == "progress" || kind == "progress-failed" || kind == "undo" || kind == "undo-failed") return "name";

@@ -40,7 +40,7 @@ target_link_options(esma PRIVATE
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sFORCE_FILESYSTEM=1 -lidbfs.js
   "SHELL:--js-library ${CMAKE_SOURCE_DIR}/web/page.js"
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/pre.js"
-  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[esma_audio_unlock]
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[esma_audio_unlock] -sEXPORTED_RUNTIME_METHODS=[ccall]
   "SHELL:--preload-file ${ESMA_DATA}/Assets@/Assets"
   "SHELL:--preload-file ${ESMA_DATA}/Generated@/Generated"
   "SHELL:--preload-file ${ESMA_DATA}/Fonts@/Fonts")

@@ -21,6 +21,10 @@ mergeInto(LibraryManager.library, {
   },
   // One sync at a time; a write during one is carried by the next, which starts as it ends.
   // A tab that another holds the store for never writes it: its copy is stale.
+  // A sync that IndexedDB refuses, or leaves unanswered, is told to the app, which says so; what
+  // it carried is still in memory, and goes with the next write or a few seconds later, later
+  // and later while IndexedDB goes on refusing. The app hears of each answer after the call that
+  // asked, never inside it.
   esma_keep_store__deps: ['$FS'],
   esma_keep_store: function () {
     if (Module.storageRefused || Module.storeHeldElsewhere) return;
@@ -28,17 +32,39 @@ mergeInto(LibraryManager.library, {
       Module.storeDirty = true;
       return;
     }
+    clearTimeout(Module.storeRetry);
     Module.storeSyncing = true;
-    FS.syncfs(false, function done(error) {
-      if (error) console.warn('esma: the store could not be written to IndexedDB', error);
-      else window.esmaPage.stored();
+    var answered = false;
+    var unanswered = setTimeout(function () { done(new Error('IndexedDB did not answer')); }, 15000);
+    function done(error) {
+      if (answered) return;
+      answered = true;
+      clearTimeout(unanswered);
+      Module.storeSyncing = false;
+      Module.storeFailed = !!error;
+      if (error) {
+        console.warn('esma: the store could not be written to IndexedDB', error);
+        Module.storeRetryDelay = Math.min(2 * (Module.storeRetryDelay || 1000), 60000);
+        Module.storeRetry = setTimeout(_esma_keep_store, Module.storeRetryDelay);
+      } else {
+        Module.storeRetryDelay = 0;
+        window.esmaPage.stored();
+      }
+      setTimeout(function () {
+        try {
+          Module['_esma_store_kept'](error ? 0 : 1);
+        } catch (e) {}  // an app that has stopped hears nothing
+      }, 0);
       if (Module.storeDirty) {
         Module.storeDirty = false;
-        FS.syncfs(false, done);
-      } else {
-        Module.storeSyncing = false;
+        _esma_keep_store();
       }
-    });
+    }
+    FS.syncfs(false, done);
+  },
+  // The input fields the screen shows, for the page's text boxes over them.
+  esma_show_fields: function (json) {
+    window.esmaPage.showFields(JSON.parse(UTF8ToString(json)));
   },
   esma_show_closed: function () {
     window.esmaPage.closed();

@@ -1,5 +1,13 @@
 #include "engine/sdl/Browser.h"
 
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstring>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <utility>
+
 #if defined(__EMSCRIPTEN__)
 #include <emscripten.h>
 
@@ -14,9 +22,71 @@ void esma_keep_store();
 void esma_show_closed();
 void esma_show_failure();
 void esma_set_language(const char* id, int rightToLeft);
+void esma_show_fields(const char* json);
 }
 
+// And the app's side of the page's calls into it (index.html, page.js).
+extern "C" {
+EMSCRIPTEN_KEEPALIVE void esma_typed(const char* text) { esma::browser::typeText(text); }
+EMSCRIPTEN_KEEPALIVE void esma_key(const char* name) { esma::browser::pressKey(name); }
+EMSCRIPTEN_KEEPALIVE void esma_store_kept(int kept) { esma::browser::storeKept(kept != 0); }
+}
+#endif
+
 namespace esma::browser {
+
+namespace {
+
+std::function<void(bool)>& storeListener() {
+    static std::function<void(bool)> listener;
+    return listener;
+}
+
+// SDL carries text input in pieces of at most 31 bytes; a character is never cut in two.
+void pushText(const std::string& text) {
+    constexpr size_t kMost = sizeof(SDL_TextInputEvent::text) - 1;
+    for (size_t at = 0; at < text.size();) {
+        size_t end = std::min(text.size(), at + kMost);
+        while (end < text.size() && end > at && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+        if (end == at) end = std::min(text.size(), at + kMost);  // not UTF-8 at all: as it comes
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        std::memcpy(e.text.text, text.data() + at, end - at);
+        SDL_PushEvent(&e);
+        at = end;
+    }
+}
+
+}  // namespace
+
+void onStoreKept(std::function<void(bool)> listener) { storeListener() = std::move(listener); }
+
+void storeKept(bool kept) {
+    if (storeListener()) storeListener()(kept);
+}
+
+void typeText(const char* utf8) {
+    if (utf8 && *utf8) pushText(utf8);
+}
+
+void pressKey(const char* name) {
+    SDL_Keycode key = name ? SDL_GetKeyFromName(name) : SDLK_UNKNOWN;
+    if (key == SDLK_UNKNOWN) return;
+    for (Uint32 type : {Uint32(SDL_KEYDOWN), Uint32(SDL_KEYUP)}) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.key.keysym.sym = key;
+        e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+        SDL_PushEvent(&e);
+    }
+}
+
+#if defined(__EMSCRIPTEN__)
+
+namespace {
+bool rightToLeft = false;  // as the app last said, for the text boxes' direction
+}  // namespace
 
 bool fitCanvas(int& width, int& height) { return esma_fit_canvas(&width, &height) != 0; }
 bool vibrate() { return esma_vibrate() != 0; }
@@ -26,13 +96,23 @@ bool storeHeldElsewhere() { return esma_store_held_elsewhere() != 0; }
 void keepStore() { esma_keep_store(); }
 void showClosed() { esma_show_closed(); }
 void showFailure() { esma_show_failure(); }
-void setLanguage(const char* id, bool rightToLeft) { esma_set_language(id, rightToLeft ? 1 : 0); }
 
-}  // namespace esma::browser
+void setLanguage(const char* id, bool rtl) {
+    rightToLeft = rtl;
+    esma_set_language(id, rtl ? 1 : 0);
+}
+
+void showFields(const std::vector<FieldOnScreen>& fields) {
+    nlohmann::json list = nlohmann::json::array();
+    for (const FieldOnScreen& f : fields)
+        list.push_back({{"left", f.left}, {"top", f.top}, {"width", f.width}, {"height", f.height},
+                        {"digits", f.digits}, {"focused", f.focused}, {"limit", f.characterLimit}, {"text", f.text}});
+    nlohmann::json message = {{"rightToLeft", rightToLeft}, {"fields", std::move(list)}};
+    // A limit may have cut a character in two: what cannot be read as UTF-8 is replaced, not thrown.
+    esma_show_fields(message.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
+}
 
 #else
-
-namespace esma::browser {
 
 bool fitCanvas(int&, int&) { return false; }
 bool vibrate() { return false; }
@@ -43,7 +123,8 @@ void keepStore() {}
 void showClosed() {}
 void showFailure() {}
 void setLanguage(const char*, bool) {}
-
-}  // namespace esma::browser
+void showFields(const std::vector<FieldOnScreen>&) {}
 
 #endif
+
+}  // namespace esma::browser

@@ -1,7 +1,13 @@
 #pragma once
 // What the page around the app does for it in the browser build: the canvas's size, the
 // device's vibration and wake lock, the store's folder kept in IndexedDB, the page's language,
-// and the page shown once the app has quit. Off the web each call does nothing and says so.
+// text boxes over the input fields for a phone's keyboard, and the page shown once the app has
+// quit. Off the web each call does nothing and says so.
+
+#include <functional>
+#include <vector>
+
+#include "engine/Input.h"
 
 namespace esma::browser {
 
@@ -20,12 +26,27 @@ const char* storeFolder();
 // Another tab of the same site holds the store (a Web Lock): this one reads it and keeps nothing.
 bool storeHeldElsewhere();
 
-// Writes the store's folder through to IndexedDB; after each kept write.
+// Writes the store's folder through to IndexedDB; after each kept write. The page answers
+// each time through storeKept, later.
 void keepStore();
+
+// Who hears the page's answers: whether the store's folder reached IndexedDB. One at a time;
+// an empty function stops listening.
+void onStoreKept(std::function<void(bool kept)> listener);
+void storeKept(bool kept);
 
 // The language the interface speaks, by its code in the tables ("ar"), and its direction: the
 // page's own words and what a screen reader is told follow it.
 void setLanguage(const char* id, bool rightToLeft);
+
+// The screen's input fields as they are now, each for the page to keep a text box over (a
+// phone raises its keyboard only for one); called when any of them changes.
+void showFields(const std::vector<FieldOnScreen>& fields);
+
+// What the page's text boxes are given, handed to the app as the window hands it typing: text
+// as text input, and a key by its SDL name ("Return", "Backspace") as a press and a release.
+void typeText(const char* utf8);
+void pressKey(const char* name);
 
 // The plain page with one button that starts the app again.
 void showClosed();

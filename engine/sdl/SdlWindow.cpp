@@ -78,7 +78,7 @@ public:
         }
         // One press or release a frame: a quick click is a press frame, then a release frame.
         bool changed = false;
-        while (!pending_.empty() && !changed) {
+        while (!pending_.empty() && !changed && !outOfOrder(pending_.front(), f)) {
             SDL_Event e = pending_.front();
             pending_.pop_front();
             bool wasDown = mouseDown_ || rightDown_ || !fingers_.empty();
@@ -122,6 +122,16 @@ public:
     void expose() { exposed_ = true; }
 
 private:
+    // A frame applies its backspaces before its text, and its keys see all of its text: a
+    // backspace after text, or text after Enter, waits for the next frame, or quick typing (a
+    // page's text box hands over a whole word at once) would come out in another order.
+    static bool outOfOrder(const SDL_Event& e, const InputFrame& f) {
+        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_BACKSPACE) return !f.typed.empty();
+        if (e.type == SDL_TEXTINPUT)
+            return std::find(f.keysDown.begin(), f.keysDown.end(), Key::Enter) != f.keysDown.end();
+        return false;
+    }
+
     // Window pixels to design pixels, y up; SDL already maps mouse events through the letterbox.
     Vec2 logical(float x, float y) const { return {x, kDesignHeight - y}; }
 
@@ -199,6 +209,15 @@ public:
         return !engine_.quitRequested();
     }
 
+    // The input fields, told to the page when any of them has moved, changed or taken the
+    // focus, so that the text boxes it keeps over them for a phone's keyboard follow.
+    void showFields() {
+        std::vector<FieldOnScreen> now = engine_.fieldsOnScreen();
+        if (now == fields_) return;
+        fields_ = std::move(now);
+        browser::showFields(fields_);
+    }
+
     // A script's frames instead of the user's, each held for its share of real time so that
     // the run can be watched (and measured) as it would be used.
     int play(const std::function<int()>& script, double fps) {
@@ -252,6 +271,7 @@ private:
     bool drawn_ = false;
     std::uint64_t shown_ = 0;  // the signature of the frame on the screen
     std::size_t presented_ = 0, quads_ = 0;
+    std::vector<FieldOnScreen> fields_;  // as the page was last told
 };
 
 }  // namespace
@@ -271,8 +291,12 @@ std::optional<Key> keyFromName(const std::string& name) {
 // poll and a step, and draws nothing. The loop's state lives on the heap, as the page's frames
 // come long after runWindow has returned.
 void pageFrame(void* session) {
+    auto* running = static_cast<Session*>(session);
     double idle = 0;
-    if (static_cast<Session*>(session)->tick(idle)) return;
+    if (running->tick(idle)) {
+        running->showFields();
+        return;
+    }
     emscripten_cancel_main_loop();
     browser::showClosed();
 }

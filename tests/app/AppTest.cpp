@@ -12,6 +12,7 @@
 
 #include "Assets/Kodlar/Process.h"
 #include "engine/Harness.h"
+#include "engine/sdl/Browser.h"
 #include "engine/Object.h"
 #include "tests/support/FaultVfs.h"
 #include "tests/support/OtherProcess.h"
@@ -81,6 +82,25 @@ TEST_F(AppStoreFaults, ATapThatCannotBeSavedIsTracedAsFailedShownAndSavedLater) 
     ASSERT_EQ(run("mark\ntap Tane\nexpect count store Carisayi1 1\nexpect count store-failed 0\n"), 0) << err_;
     EXPECT_EQ(notice(), nullptr) << "saving again puts the notice away";
     ASSERT_EQ(run("restart Tesbih\nexpect store Carisayi1 4\n"), 0) << err_;
+}
+
+// In the page a write is kept in memory, then written through to IndexedDB, which may refuse it:
+// the page says so, the app shows its notice until a write-through works again.
+TEST_F(AppStoreFaults, AWriteThroughThePageRefusesIsSaidUntilOneWorks) {
+    const std::string said = "Your last change could not be saved. It is kept and tried again with the next one.";
+    browser::storeKept(false);
+    ASSERT_EQ(run("expect count sync-failed 1\nexpect count notice \"" + said + "\" 1\n"), 0) << err_;
+    EXPECT_EQ(noticeText(), said);
+
+    ASSERT_EQ(run("mark\ntap Tane\nexpect count store Carisayi1 1\nexpect count notice 0\n"), 0) << err_;
+    EXPECT_EQ(noticeText(), said) << "a write kept in memory is not yet saved";
+    browser::storeKept(false);
+    ASSERT_EQ(run("expect count sync-failed 1\nexpect count notice 0\n"), 0) << err_ << "said once, not at each retry";
+
+    browser::storeKept(true);
+    ASSERT_EQ(run("expect count notice \"\" 1\n"), 0) << err_;
+    EXPECT_EQ(notice(), nullptr) << "saving again puts the notice away";
+    ASSERT_EQ(run("restart Tesbih\nexpect store Carisayi1 2\n"), 0) << err_;
 }
 
 TEST_F(AppStoreFaults, AFileThatCannotBeWrittenAtLaunchIsSaidOnScreenInTheUsersLanguage) {

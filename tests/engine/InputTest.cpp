@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/Harness.h"
 #include "host/ScreenHost.h"
 
@@ -145,6 +147,43 @@ TEST_F(Input, TypedTextGoesToTheTappedFieldAsItAllows) {
     EXPECT_EQ(field->inputField->text, " 12345") << "six characters at most";
     h_->type("", 2);
     EXPECT_EQ(field->inputField->text, " 123");
+}
+
+// What the page is told of a screen's fields, for text boxes over them: where each one is from
+// the top left, whether a number pad fits it, where typing goes, what it holds.
+TEST(InputFields, TheScreensFieldsAreToldWithWhereTheyAreAndWhatTheyTake) {
+    test::FixtureRoot root;
+    root.screen("Fields", R"({"objects": [
+      {"name": "Count", "interface": true, "position": [540, 1800], "size": [400, 100],
+       "inputField": {"allowed": "0123456789-+ ", "characterLimit": 6}, "label": {}},
+      {"name": "Words", "interface": true, "position": [300, 500], "size": [500, 120], "inputField": {}, "label": {}},
+      {"name": "Away", "interface": true, "position": [540, 1000], "size": [300, 100], "rotation": [0, 90, 0],
+       "inputField": {"allowed": "0123456789"}, "label": {}},
+      {"name": "Off", "interface": true, "active": false, "position": [540, 1200], "size": [300, 100],
+       "inputField": {}, "label": {}}
+    ]})");
+    test::Harness h(test::Fixture{{root.path()}, {}});
+    h.open("Fields");
+    std::vector<FieldOnScreen> fields = h.engine().fieldsOnScreen();
+    ASSERT_EQ(fields.size(), 2u) << "one turned edge-on and one inactive are not shown";
+    for (FieldOnScreen& f : fields)
+        for (float* v : {&f.left, &f.top, &f.width, &f.height}) *v = std::round(*v * 100) / 100;  // through the world and back
+    EXPECT_EQ(fields[0], (FieldOnScreen{340, 70, 400, 100, true, true, 6, ""}));
+    EXPECT_EQ(fields[1], (FieldOnScreen{50, 1360, 500, 120, false, false, 0, ""}));
+
+    h.type("12a");
+    h.tap(300, 500);
+    h.type("salam");
+    fields = h.engine().fieldsOnScreen();
+    EXPECT_EQ(fields[0].text, "12");
+    EXPECT_FALSE(fields[0].focused);
+    EXPECT_EQ(fields[1].text, "salam");
+    EXPECT_TRUE(fields[1].focused) << "the one tapped last";
+
+    h.find("Count")->active = false;
+    fields = h.engine().fieldsOnScreen();
+    ASSERT_EQ(fields.size(), 1u);
+    EXPECT_EQ(fields[0].text, "salam");
 }
 
 }  // namespace

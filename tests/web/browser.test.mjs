@@ -5,7 +5,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync, spawn } from 'node:child_process';
-import { mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
+import { copyFileSync, mkdtempSync, readFileSync, readdirSync, rmSync, symlinkSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -20,15 +20,21 @@ const nativeApp = process.env.ESMA_APP || join(root, 'build', 'release', 'esma')
 
 let server, address, browser, profile;
 
-before(async () => {
-  server = spawn('node', [join(root, 'web', 'serve.mjs'), site, '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
-  address = await new Promise((resolve, reject) => {
-    server.stdout.on('data', (d) => {
+// The project's server on a site folder, and the address it serves it at.
+async function serve(folder) {
+  const running = spawn('node', [join(root, 'web', 'serve.mjs'), folder, '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
+  const at = await new Promise((resolve, reject) => {
+    running.stdout.on('data', (d) => {
       const m = /http:\/\/127\.0\.0\.1:\d+\//.exec(String(d));
       if (m) resolve(m[0]);
     });
-    server.on('exit', () => reject(new Error('the server stopped')));
+    running.on('exit', () => reject(new Error('the server stopped')));
   });
+  return { running, at };
+}
+
+before(async () => {
+  ({ running: server, at: address } = await serve(site));
   profile = mkdtempSync(join(tmpdir(), 'esma-chromium-'));
   browser = await puppeteer.launch({
     executablePath: chromium(),
@@ -55,7 +61,7 @@ async function inFreshProfile(use) {
 }
 
 // A page with the app's trace collected as it comes.
-async function open(page, query = '') {
+async function open(page, query = '', at = address) {
   const events = [];
   page.on('console', (m) => {
     const text = m.text();
@@ -66,7 +72,7 @@ async function open(page, query = '') {
     }
   });
   await page.setViewport(phone);
-  await page.goto(address + '?trace' + query, { waitUntil: 'load' });
+  await page.goto(at + '?trace' + query, { waitUntil: 'load' });
   return events;
 }
 
@@ -82,10 +88,16 @@ async function screenShown(events, name, seconds = 30) {
 
 // Where an object sits, in design pixels from the top: the native app's runner says, so that
 // objects its templates make are found as the app lays them out.
-function designCentre(screen, object) {
-  const script = `restart ${screen}\ndump ${object}\n`;
-  const out = execFileSync(nativeApp, ['--headless', '--script', '-', '--data-dir', profile + '/dump'],
-                           { input: script, encoding: 'utf8' });
+// A store's lines first lay it out as that store would (in a language that reads from the right).
+function designCentre(screen, object, store = []) {
+  const script = `${store.map((l) => l + '\n').join('')}restart ${screen}\ndump ${object}\n`;
+  const dir = store.length ? mkdtempSync(join(tmpdir(), 'esma-dump-')) : profile + '/dump';
+  let out;
+  try {
+    out = execFileSync(nativeApp, ['--headless', '--script', '-', '--data-dir', dir], { input: script, encoding: 'utf8' });
+  } finally {
+    if (store.length) rmSync(dir, { recursive: true, force: true });
+  }
   const [x, y] = JSON.parse(out.split('\n')[0]).screen;
   return { x, y: kDesign.height - y };
 }
@@ -832,3 +844,218 @@ for (const c of kNoLock) {
     });
   });
 }
+
+// A phone raises its keyboard only for an editable element of the page, focused in the tap: the
+// page keeps a text box over each field the app shows, and what is typed there is typed into
+// the app's field, which stays the truth.
+const pickerStore = (lang) => ['store int FirstLaunch 1', `store int Lang ${lang}`, 'store int Tesbih 1', 'store int ilktesbih 1'];
+
+async function toThePicker(context, { viewport = phone, lang = 2 } = {}) {
+  await storeFrom(context, pickerStore(lang));
+  const page = await context.newPage();
+  await page.setViewport(viewport);
+  const events = await open(page, '&screen=Tesbih');
+  await screenShown(events, 'Tesbih');
+  assert.equal(await page.evaluate(() => document.querySelectorAll('input').length), 0, 'no text box on the tasbih');
+  const tab = { page, events };
+  await tapAll(tab, [['Tesbih', 'Ayar2']]);
+  await screenShown(events, 'TesbihSecmeDeneme');
+  const from = events.length;
+  await tap(page, designCentre('TesbihSecmeDeneme', '3-Er-Rahim', pickerStore(lang)));
+  await until('the Name is picked', () => events.slice(from).some((e) => e.event === 'picture' && e.name === '3-Er-Rahim'));
+  await page.waitForFunction(() => document.querySelectorAll('#fields input').length === 1, { timeout: 10000 });
+  return tab;
+}
+
+// The picker has confirmed: the tasbih shows again.
+async function backOnTheTasbih(events) {
+  const shown = () => events.filter((e) => e.event === 'screen').map((e) => e.name);
+  await until(`expected the tasbih again, saw ${shown().join(', ')}`, () => shown().slice(-1)[0] === 'Tesbih' && shown().length > 2);
+}
+
+const activeBox = (page) => page.evaluate(() => {
+  const e = document.activeElement;
+  return { tag: e.tagName, inputMode: e.inputMode, pattern: e.getAttribute('pattern'), dir: e.dir,
+           autocomplete: e.getAttribute('autocomplete'), value: e.value };
+});
+
+test('a tap on the picker\'s target focuses a number box there, and what is typed into it is the app\'s target', async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    const { page, events } = await toThePicker(context);
+    // The box lies over the field as the canvas shows it.
+    const field = where('TesbihSecmeDeneme', 'Hedef');
+    const placed = await page.evaluate(() => {
+      const r = document.querySelector('#fields input').getBoundingClientRect();
+      return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+    });
+    const box = await (await page.$('canvas')).boundingBox();
+    assert.ok(Math.abs(placed.x - (box.x + (field.x * box.width) / kDesign.width)) < 2, JSON.stringify(placed));
+    assert.ok(Math.abs(placed.y - (box.y + (field.y * box.height) / kDesign.height)) < 2, JSON.stringify(placed));
+
+    await tap(page, field);
+    const focused = await activeBox(page);
+    assert.deepEqual(focused, { tag: 'INPUT', inputMode: 'numeric', pattern: '[0-9]*', dir: 'ltr', autocomplete: 'off', value: '' });
+
+    // Typed once each (the window's keys do not also see them), a backspace, a letter refused.
+    await page.keyboard.type('507');
+    await page.keyboard.press('Backspace');
+    await page.keyboard.type('x');
+    await page.waitForFunction(() => document.activeElement.value === '50', { timeout: 5000 })
+      .catch(async () => assert.fail('the box reads ' + (await activeBox(page)).value));
+
+    // Escape puts the keyboard away, and does not quit the app as its Back would.
+    await page.keyboard.press('Escape');
+    assert.notEqual((await activeBox(page)).tag, 'INPUT');
+    await tap(page, field);
+    assert.equal((await activeBox(page)).tag, 'INPUT');
+    await page.keyboard.press('Enter');
+    await backOnTheTasbih(events);
+    assert.ok(!events.some((e) => e.event === 'quit'));
+    assert.deepEqual(writesOf(events, 'store', 'Hedefsayi2').map((e) => e.value), [50]);
+    await page.waitForFunction(() => document.querySelectorAll('input').length === 0, { timeout: 5000 });
+    assert.notEqual((await activeBox(page)).tag, 'INPUT');
+  } finally {
+    await context.close();
+  }
+});
+
+test('in Arabic the box reads from the right; digits sent as a phone\'s keyboard sends them reach the app, and a tap elsewhere puts the keyboard away', async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    const { page, events } = await toThePicker(context, { lang: 3 });
+    await tap(page, where('TesbihSecmeDeneme', 'Hedef'));
+    assert.equal((await activeBox(page)).dir, 'rtl');
+    // As Android's keyboards do: no key events worth the name, an input event with the text.
+    await page.evaluate(() => {
+      const box = document.activeElement;
+      for (const digit of ['1', '2']) {
+        box.dispatchEvent(new KeyboardEvent('keydown', { key: 'Unidentified', keyCode: 229, bubbles: true }));
+        box.value += digit;
+        box.dispatchEvent(new InputEvent('input', { inputType: 'insertText', data: digit, bubbles: true }));
+      }
+    });
+    await tap(page, where('TesbihSecmeDeneme', 'AltyaziOnizleme'));
+    assert.notEqual((await activeBox(page)).tag, 'INPUT', 'the tap outside the field blurs the box');
+    await tap(page, where('TesbihSecmeDeneme', 'Tamam'));
+    await backOnTheTasbih(events);
+    assert.deepEqual(writesOf(events, 'store', 'Hedefsayi2').map((e) => e.value), [12]);
+  } finally {
+    await context.close();
+  }
+});
+
+test('at a desk a click focuses no box, and the keys go to the app as they always have', async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    const { page, events } = await toThePicker(context, { viewport: { width: 800, height: 900 } });
+    const field = where('TesbihSecmeDeneme', 'Hedef');
+    const box = await (await page.$('canvas')).boundingBox();
+    await page.mouse.click(box.x + (field.x * box.width) / kDesign.width, box.y + (field.y * box.height) / kDesign.height);
+    assert.notEqual((await activeBox(page)).tag, 'INPUT');
+    await page.keyboard.type('42');
+    await page.keyboard.press('Enter');
+    await backOnTheTasbih(events);
+    assert.deepEqual(writesOf(events, 'store', 'Hedefsayi2').map((e) => e.value), [42]);
+  } finally {
+    await context.close();
+  }
+});
+
+// IndexedDB may refuse a write after the start (a full disk, a browser clearing its storage):
+// the app says so, keeps the change in memory, and tries again until one goes through.
+const kRefusals = [
+  { what: 'throws', refuse: () => {
+    const put = IDBObjectStore.prototype.put;
+    window.allowWrites = () => { IDBObjectStore.prototype.put = put; };
+    IDBObjectStore.prototype.put = function () { throw new DOMException('no room', 'QuotaExceededError'); };
+  } },
+  { what: 'aborts', refuse: () => {
+    const put = IDBObjectStore.prototype.put;
+    window.allowWrites = () => { IDBObjectStore.prototype.put = put; };
+    IDBObjectStore.prototype.put = function (...args) {
+      const request = put.apply(this, args);
+      this.transaction.abort();
+      return request;
+    };
+  } },
+];
+
+for (const c of kRefusals) {
+  test(`a write IndexedDB refuses (its put ${c.what}) is said, kept, tried again, and the notice goes once one is saved`, async () => {
+    const context = await browser.createBrowserContext();
+    try {
+      await storeFrom(context, ['store int FirstLaunch 1', 'store int Lang 2', 'store text Esma1 "12-El-Halik"',
+                                'store int Hedefsayi1 33', 'store int Carisayi1 5']);
+      const tab = await openTab(context, '&screen=Tesbih');
+      await screenShown(tab.events, 'Tesbih');
+      await tapAll(tab, [['Tesbih', 'Button1'], ['Tesbih', 'Tane']]);
+      await until('the count is stored', () => writesOf(tab.events, 'store', 'Carisayi1').length === 1);
+      await storeWritten(tab.page);
+      const stored = await storedFiles(tab.page);
+
+      await tab.page.evaluate(c.refuse);
+      const said = 'Your last change could not be saved. It is kept and tried again with the next one.';
+      const notices = () => tab.events.filter((e) => e.event === 'notice').map((e) => e.text);
+      const failures = () => tab.events.filter((e) => e.event === 'sync-failed').length;
+      await tapAll(tab, [['Tesbih', 'Tane']]);
+      await until('the write-through fails', () => failures() === 1);
+      await until('the notice is up', () => notices().includes(said));
+      assert.ok(await noticeRed(tab.page) > 0.5, 'the notice shows');
+      await tapAll(tab, [['Tesbih', 'Tane']]);
+      await until('the next write tries again', () => failures() >= 2);
+      assert.deepEqual(notices(), [said], 'said once');
+      assert.deepEqual(await storedFiles(tab.page), stored, 'IndexedDB holds the last whole write, nothing of the refused');
+
+      // Once IndexedDB takes writes again, the retry a few seconds later saves them, unasked.
+      await tab.page.evaluate(() => window.allowWrites());
+      await until('the notice goes', () => notices().at(-1) === '', 15);
+      await storeWritten(tab.page);
+      assert.equal(await tab.page.evaluate(() => Module.storeFailed), false);
+      tab.events.length = 0;
+      await tab.page.reload({ waitUntil: 'load' });
+      await textShown(tab.events, 'CariSayi1', '8');
+    } finally {
+      await context.close();
+    }
+  });
+}
+
+// A new build: the service worker caches it beside the running one and waits; the page says so
+// and reloads into it at the button. Two builds, the second the first with a new build id.
+test('a new build waiting is announced in the page\'s language, and its button reloads into it', async () => {
+  const folder = mkdtempSync(join(tmpdir(), 'esma-site-'));
+  for (const f of readdirSync(site)) if (f !== 'sw.js') symlinkSync(join(site, f), join(folder, f));
+  copyFileSync(join(site, 'sw.js'), join(folder, 'sw.js'));
+  const second = await serve(folder);
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await context.newPage();
+    const events = await open(page, '', second.at);
+    await screenShown(events, 'ilkdilsayfasi');
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 30000 });
+    const builds = () => page.evaluate(async () => (await caches.keys()).filter((k) => k.startsWith('esma-')));
+    const [first] = await builds();
+    assert.equal(await page.$eval('#update', (e) => e.hidden), true, 'nothing to say at the first visit');
+
+    const sw = readFileSync(join(folder, 'sw.js'), 'utf8');
+    writeFileSync(join(folder, 'sw.js'), sw.replace(/const BUILD = '([^']*)'/, (m, id) => `const BUILD = '${id}-next'`));
+    events.length = 0;
+    await page.reload({ waitUntil: 'load' });
+    await screenShown(events, 'Baslangic');
+    await page.waitForSelector('#update:not([hidden])', { timeout: 30000 });
+    assert.equal(await page.$eval('#update-text', (e) => e.textContent), 'A new version of Esma is ready.');
+    assert.equal(await page.$eval('#update-go', (e) => e.textContent), 'Reload');
+    assert.deepEqual(await builds(), [first, first + '-next'].sort(), 'the new build is cached beside the running one');
+
+    events.length = 0;
+    await Promise.all([page.waitForNavigation({ timeout: 30000 }), page.click('#update-go')]);
+    await screenShown(events, 'Baslangic');
+    assert.deepEqual(await builds(), [first + '-next'], 'the old build is gone');
+    assert.equal(await page.$eval('#update', (e) => e.hidden), true);
+  } finally {
+    await context.close();
+    second.running.kill();
+    rmSync(folder, { recursive: true, force: true });
+  }
+});
