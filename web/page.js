@@ -51,6 +51,7 @@ mergeInto(LibraryManager.library, {
         window.esmaPage.stored();
       }
       setTimeout(function () {
+        window.esmaPage.wake();  // what the app says of it needs a frame
         try {
           Module['_esma_store_kept'](error ? 0 : 1);
         } catch (e) {}  // an app that has stopped hears nothing
@@ -61,6 +62,10 @@ mergeInto(LibraryManager.library, {
       }
     }
     FS.syncfs(false, done);
+  },
+  // Nothing to draw for this long: the page asks no frames until then, or until input comes.
+  esma_sleep: function (ms) {
+    window.esmaPage.sleep(ms);
   },
   // The input fields the screen shows, for the page's text boxes over them.
   esma_show_fields: function (json) {

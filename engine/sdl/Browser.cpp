@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -23,6 +24,7 @@ void esma_show_closed();
 void esma_show_failure();
 void esma_set_language(const char* id, int rightToLeft);
 void esma_show_fields(const char* json);
+void esma_sleep(int ms);
 }
 
 // And the app's side of the page's calls into it (index.html, page.js).
@@ -91,6 +93,8 @@ bool rightToLeft = false;  // as the app last said, for the text boxes' directio
 bool fitCanvas(int& width, int& height) { return esma_fit_canvas(&width, &height) != 0; }
 bool vibrate() { return esma_vibrate() != 0; }
 void keepAwake(bool on) { esma_keep_awake(on ? 1 : 0); }
+// A second at most, as the window waits: no routine due reads as for ever.
+void sleepFor(double seconds) { esma_sleep(int(std::clamp(std::ceil(seconds * 1000), 1.0, 1000.0))); }
 const char* storeFolder() { return esma_storage_refused() ? "" : "/store"; }
 bool storeHeldElsewhere() { return esma_store_held_elsewhere() != 0; }
 void keepStore() { esma_keep_store(); }
@@ -117,6 +121,7 @@ void showFields(const std::vector<FieldOnScreen>& fields) {
 bool fitCanvas(int&, int&) { return false; }
 bool vibrate() { return false; }
 void keepAwake(bool) {}
+void sleepFor(double) {}
 const char* storeFolder() { return ""; }
 bool storeHeldElsewhere() { return false; }
 void keepStore() {}

@@ -20,6 +20,10 @@ bool vibrate();
 // Keeps the screen on while `on`, through the Screen Wake Lock where there is one.
 void keepAwake(bool on);
 
+// Nothing will change on screen for this long unless input comes: the page asks for no frames
+// meanwhile, so that an idle tab costs nothing.
+void sleepFor(double seconds);
+
 // The folder the store lives in, kept in IndexedDB; empty when the browser refused storage.
 const char* storeFolder();
 

@@ -192,6 +192,9 @@ public:
         }
     }
 
+    // The loop is to wait: the time until the next frame counts in full.
+    void rest() { rested_ = true; }
+
     // One frame of the user's input; false once the app quits or the window closes. `idle` is
     // how long nothing will change unless input comes: 0 while anything moves.
     bool tick(double& idle) {
@@ -295,6 +298,10 @@ void pageFrame(void* session) {
     double idle = 0;
     if (running->tick(idle)) {
         running->showFields();
+        if (idle > 0) {
+            running->rest();
+            browser::sleepFor(idle);
+        }
         return;
     }
     emscripten_cancel_main_loop();

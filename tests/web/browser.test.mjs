@@ -124,6 +124,29 @@ test('the first launch reaches the language page, and a tap on a language its in
   await page.close();
 });
 
+test('a page with nothing moving asks for no frames, and wakes at a tap', async () => {
+  const page = await browser.newPage();
+  await page.evaluateOnNewDocument(() => {
+    window.framesAsked = 0;
+    const ask = window.requestAnimationFrame.bind(window);
+    window.requestAnimationFrame = (f) => {
+      window.framesAsked++;
+      return ask(f);
+    };
+  });
+  const events = await open(page, '&screen=ilkdilsayfasi');
+  await screenShown(events, 'ilkdilsayfasi');
+  await new Promise((r) => setTimeout(r, 1500));  // the first frames drawn, then rest
+  const before = await page.evaluate(() => window.framesAsked);
+  await new Promise((r) => setTimeout(r, 3000));
+  const asked = (await page.evaluate(() => window.framesAsked)) - before;
+  assert.ok(asked <= 8, `asked for ${asked} frames in 3 s of nothing moving (a display asks 180)`);
+  assert.ok(await page.evaluate(() => window.esmaPage.asleep()), 'asleep');
+  await tap(page, designCentre('ilkdilsayfasi', 'Turkce'));
+  await screenShown(events, 'TurkceTanitimSahnesi');
+  await page.close();
+});
+
 test('a reload goes straight to the stored language and its menu', async () => {
   const page = await browser.newPage();
   const events = await open(page);
@@ -937,7 +960,7 @@ test('in Arabic the box reads from the right; digits sent as a phone\'s keyboard
     });
     await tap(page, where('TesbihSecmeDeneme', 'AltyaziOnizleme'));
     assert.notEqual((await activeBox(page)).tag, 'INPUT', 'the tap outside the field blurs the box');
-    await tap(page, where('TesbihSecmeDeneme', 'Tamam'));
+    await tap(page, designCentre('TesbihSecmeDeneme', 'Tamam', pickerStore(3)));  // on the left, in Arabic
     await backOnTheTasbih(events);
     assert.deepEqual(writesOf(events, 'store', 'Hedefsayi2').map((e) => e.value), [12]);
   } finally {
