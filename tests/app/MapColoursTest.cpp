@@ -14,6 +14,7 @@
 #include "app/App.h"
 #include "engine/Harness.h"
 #include "engine/sdl/SdlCanvas.h"
+#include "tests/support/MapStates.h"
 
 namespace esma {
 namespace {
@@ -47,19 +48,8 @@ SDL_Color pixel(SDL_Surface* s, Vec2 design) {
 }
 
 TEST(MapColours, TheFourStatesStayApartInLightnessForEveryVision) {
-    constexpr std::int64_t kDay = 86400, kNoon = 1709287200;
     test::Harness h;
-    h.store().setInt("Lang", 2);
-    ScreenHost& host = h.engine().host();
-    h.engine().setNow(kNoon - 60 * kDay);
-    host.record("1-Allah", progress::Grade::Easy);
-    h.engine().setNow(kNoon - 50 * kDay);
-    host.record("1-Allah", progress::Grade::Easy);     // known
-    host.record("2-Er-Rahman", progress::Grade::Missed);  // weak
-    host.record("3-Er-Rahim", progress::Grade::Good);     // learning; 4 stays new
-    h.engine().setNow(kNoon);
-    h.open("Ilerleme");
-    h.frames(2);
+    test::openMapWithEveryState(h);
 
     char tmpl[] = "/tmp/esma-map-XXXXXX";
     const std::string dir = mkdtemp(tmpl), file = dir + "/map.png";

@@ -10,6 +10,7 @@
 #include "engine/Harness.h"
 #include "engine/Object.h"
 #include "progress/Queries.h"
+#include "tests/support/MapStates.h"
 
 namespace esma {
 namespace {
@@ -55,17 +56,8 @@ TEST(Ilerleme, ColoursEachNameByWhatTheLearnerKnows) {
 // No one needs the colours: each state has its mark on the cell and in the legend.
 TEST(Ilerleme, EachStateHasAMarkAsWellAsAColour) {
     test::Harness h;
-    h.store().setInt("Lang", 2);
+    test::openMapWithEveryState(h);
     ScreenHost& host = h.engine().host();
-    h.engine().setNow(kNoon - 60 * kDay);
-    host.record("1-Allah", progress::Grade::Easy);
-    h.engine().setNow(kNoon - 50 * kDay);
-    host.record("1-Allah", progress::Grade::Easy);
-    host.record("2-Er-Rahman", progress::Grade::Missed);
-    host.record("3-Er-Rahim", progress::Grade::Good);
-    h.engine().setNow(kNoon);
-    h.open("Ilerleme");
-    h.frames(2);
     auto shown = [&](Object* o) { return std::abs(host.right(o).x) > 0.5f; };
     const struct {
         const char* cell;
