@@ -20,42 +20,11 @@
 #include <vector>
 
 #include "engine/Resources.h"
-#include "engine/sdl/RightToLeft.h"
+#include "engine/sdl/Typesetter.h"
 
 namespace esma {
 
 namespace {
-
-struct FontFace {
-    const char* family;
-    const char* latin;
-    const char* arabic;
-};
-
-// Families a design may name, with the face used for Arabic text in each.
-const FontFace kFaces[] = {
-    {"sans", "NotoSans-Regular.ttf", "NotoSansArabic-Regular.ttf"},
-    {"sans-bold", "NotoSans-Bold.ttf", "NotoSansArabic-Bold.ttf"},
-    {"serif", "NotoSerif-Regular.ttf", "NotoNaskhArabic-Regular.ttf"},
-    {"serif-bold", "NotoSerif-Bold.ttf", "NotoNaskhArabic-Bold.ttf"},
-    {"naskh", "Amiri-Regular.ttf", "Amiri-Regular.ttf"},
-    {"naskh-bold", "Amiri-Bold.ttf", "Amiri-Bold.ttf"},
-};
-
-bool hasArabic(const std::string& s) {
-    for (size_t i = 0; i < s.size(); ++i) {
-        unsigned char c = s[i];
-        if (c < 0x80) continue;
-        unsigned cp = 0;
-        int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : 1;
-        cp = c & (0x3F >> extra);
-        for (int k = 0; k < extra && i + 1 < s.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[++i]) & 0x3F);
-        if ((cp >= 0x0600 && cp <= 0x06FF) || (cp >= 0x0750 && cp <= 0x077F) || (cp >= 0x08A0 && cp <= 0x08FF) ||
-            (cp >= 0xFB50 && cp <= 0xFDFF) || (cp >= 0xFE70 && cp <= 0xFEFF))
-            return true;
-    }
-    return false;
-}
 
 SDL_Color sdlColor(Color c) {
     auto b = [](float v) { return Uint8(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
@@ -67,8 +36,6 @@ Vec2 lerp2(const std::array<Vec2, 4>& c, float u, float v) {
 }
 
 float distance(Vec2 a, Vec2 b) { return std::hypot(b.x - a.x, b.y - a.y); }
-
-constexpr float kArabicLineRoom = 1.5f;
 
 constexpr std::size_t kSpareTextureBytes = 4u << 20;
 
@@ -102,15 +69,13 @@ bool offScreen(const DrawQuad& q, Vec2 offset) {
 }  // namespace
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, Resources& resources, std::vector<std::string> fontDirs)
-    : renderer_(renderer), resources_(resources), fontDirs_(std::move(fontDirs)) {
-    if (!TTF_WasInit()) TTF_Init();
+    : renderer_(renderer), resources_(resources), typesetter_(std::move(fontDirs)) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 SdlCanvas::~SdlCanvas() {
     for (auto& [k, t] : pictures_) SDL_DestroyTexture(t.texture);
     for (auto& [k, t] : texts_) SDL_DestroyTexture(t.texture);
-    for (auto& [k, f] : fonts_) TTF_CloseFont(f);
     SDL_DestroyTexture(dot_);
 }
 
@@ -302,84 +267,8 @@ SDL_Texture* SdlCanvas::dotTexture() {
     return dot_;
 }
 
-std::string SdlCanvas::fontFile(const std::string& family, bool arabic) const {
-    const char* file = "DejaVuSans.ttf";
-    for (const auto& f : kFaces)
-        if (family == f.family) file = arabic ? f.arabic : f.latin;
-    for (const auto& dir : fontDirs_) {
-        std::string path = dir + "/" + file;
-        if (SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb")) {
-            SDL_RWclose(rw);
-            return path;
-        }
-    }
-    return {};
-}
-
-TTF_Font* SdlCanvas::font(const std::string& family, bool arabic, int size) {
-    std::string key = family + (arabic ? "/ar/" : "/") + std::to_string(size);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    TTF_Font* f = nullptr;
-    std::string path = fontFile(family, arabic);
-    if (!path.empty()) f = TTF_OpenFontRW(SDL_RWFromFile(path.c_str(), "rb"), 1, size);
-    if (f && arabic) {
-        TTF_SetFontDirection(f, TTF_DIRECTION_RTL);
-        TTF_SetFontScriptName(f, "Arab");
-    }
-    fonts_[key] = f;
-    return f;
-}
-
-// Lines broken at spaces to fit the width, each shaped on its own: SDL_ttf's own wrapping
-// misplaces right-to-left lines. A text too large for its box is set smaller until it fits.
-SDL_Surface* SdlCanvas::layout(TTF_Font* f, const std::string& content, int wrapWidth, Align align) {
-    std::vector<std::string> lines;
-    std::string paragraph;
-    std::istringstream in(content);
-    while (std::getline(in, paragraph)) {
-        std::istringstream words(paragraph);
-        std::string word, line;
-        while (words >> word) {
-            std::string longer = line.empty() ? word : line + " " + word;
-            int w = 0, h = 0;
-            TTF_SizeUTF8(f, longer.c_str(), &w, &h);
-            if (w > wrapWidth && !line.empty()) {
-                lines.push_back(line);
-                line = word;
-            } else {
-                line = longer;
-            }
-        }
-        lines.push_back(line);
-    }
-    std::vector<SDL_Surface*> rendered;
-    int width = 1, skip = TTF_FontLineSkip(f);
-    for (const auto& l : lines) {
-        SDL_Surface* r = l.empty() ? nullptr : TTF_RenderUTF8_Blended(f, l.c_str(), SDL_Color{255, 255, 255, 255});
-        if (r) width = std::max(width, r->w);
-        rendered.push_back(r);
-    }
-    int height = std::max(1, skip * int(lines.size()));
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (out) SDL_FillRect(out, nullptr, SDL_MapRGBA(out->format, 255, 255, 255, 0));
-    for (size_t i = 0; i < rendered.size(); ++i) {
-        SDL_Surface* r = rendered[i];
-        if (!r) continue;
-        if (!out) {
-            SDL_FreeSurface(r);
-            continue;
-        }
-        int x = align == Align::Left ? 0 : align == Align::Right ? width - r->w : (width - r->w) / 2;
-        SDL_Rect at{x, int(i) * skip, r->w, r->h};
-        SDL_SetSurfaceBlendMode(r, SDL_BLENDMODE_NONE);
-        SDL_BlitSurface(r, nullptr, out, &at);
-        SDL_FreeSurface(r);
-    }
-    return out;
-}
-
 SdlCanvas::Held* SdlCanvas::text(const std::string& content, const std::string& family, float size,
-                                        int wrapWidth, int maxHeight, Align align) {
+                                 int wrapWidth, int maxHeight, Align align) {
     std::string key = family + "|" + std::to_string(int(size)) + "|" + std::to_string(wrapWidth) + "|" +
                       std::to_string(maxHeight) + "|" + std::to_string(int(align)) + "|" + content;
     if (auto it = texts_.find(key); it != texts_.end()) {
@@ -387,21 +276,8 @@ SdlCanvas::Held* SdlCanvas::text(const std::string& content, const std::string& 
         return &it->second;
     }
     grew_ = true;
-    bool arabic = hasArabic(content);
-    // Arabic faces draw small beside Latin ones of the same size.
-    if (arabic && family.rfind("naskh", 0) != 0) size *= 1.15f;
-    // Arabic faces keep tall empty margins for stacked marks: their line box may outgrow the label's.
-    int room = arabic ? int(maxHeight * kArabicLineRoom) : maxHeight;
-    SDL_Surface* s = nullptr;
-    for (float scale = 1.0f; scale >= 0.35f; scale *= 0.9f) {
-        TTF_Font* f = font(family, arabic, std::max(6, int(size * scale)));
-        if (!f) break;
-        if (s) SDL_FreeSurface(s);
-        s = layout(f, arabic ? numbersTurnedForRightToLeft(content) : content, std::max(1, wrapWidth), align);
-        if (!s || (s->w <= wrapWidth + 1 && s->h <= room)) break;
-    }
     Held t;
-    if (s) {
+    if (SDL_Surface* s = typesetter_.render(typesetter_.set(content, family, size, wrapWidth, maxHeight), align)) {
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
         t = {SDL_CreateTextureFromSurface(renderer_, s), s->w, s->h, draws_, 0};
         SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
@@ -412,30 +288,22 @@ SdlCanvas::Held* SdlCanvas::text(const std::string& content, const std::string& 
 
 void SdlCanvas::drawLabel(const DrawQuad& q, Vec2 offset) {
     const Object& o = *q.object;
-    std::string content = o.label ? o.label->text : std::string();
+    bool placeholder = false;
+    std::string content = shownText(o, &placeholder);
     Color color = q.color;
-    if (o.inputField) {
-        content = o.inputField->text;
-        if (content.empty()) {
-            content = o.inputField->placeholder;
-            color.a *= 0.5f;
-        }
-    }
+    if (placeholder) color.a *= 0.5f;
     if (content.empty() || o.size.x <= 0) return;
-    float width = distance(q.corners[0], q.corners[1]), height = distance(q.corners[0], q.corners[3]);
-    float scale = width / o.size.x;
+    Vec2 size = quadSize(q);
+    float scale = size.x / o.size.x;
     Align align = o.label ? o.label->align : Align::Left;
-    Held* t = text(content, o.label ? o.label->font : "sans", (o.label ? o.label->size : 48) * scale,
-                          int(width), int(height), align);
+    Held* t = text(content, o.label ? o.label->font : "sans", (o.label ? o.label->size : 48) * scale, int(size.x),
+                   int(size.y), align);
     if (!t || !t->texture) return;
-    float w = std::min<float>(t->width, width), h = std::min<float>(t->height, height * kArabicLineRoom);
-    float x0 = align == Align::Left ? 0 : align == Align::Right ? width - w : (width - w) / 2;
-    float y0 = (height - h) / 2;
+    float w = std::min<float>(t->width, size.x), h = std::min<float>(t->height, size.y * kArabicLineRoom);
     DrawQuad box = q;
     box.fill = QuadFill::Picture;
     box.color = color;
-    box.corners = {lerp2(q.corners, x0 / width, y0 / height), lerp2(q.corners, (x0 + w) / width, y0 / height),
-                   lerp2(q.corners, (x0 + w) / width, (y0 + h) / height), lerp2(q.corners, x0 / width, (y0 + h) / height)};
+    box.corners = textCorners(q, w, h);
     drawQuad(box, t->texture, offset, {0, 0}, {w / t->width, h / t->height});
 }
 

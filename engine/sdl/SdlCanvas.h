@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "engine/Renderer.h"
+#include "engine/sdl/Typesetter.h"
 
 struct SDL_Renderer;
 struct SDL_Vertex;
 struct SDL_Texture;
 struct SDL_Surface;
-typedef struct _TTF_Font TTF_Font;
 
 namespace esma {
 
@@ -66,15 +66,12 @@ private:
     SDL_Texture* dotTexture();
     Held* text(const std::string& content, const std::string& font, float size, int wrapWidth, int maxHeight,
                       Align align);
-    TTF_Font* font(const std::string& family, bool arabic, int size);
-    SDL_Surface* layout(TTF_Font* font, const std::string& content, int wrapWidth, Align align);
-    std::string fontFile(const std::string& family, bool arabic) const;
     void drawQuad(const DrawQuad& q, SDL_Texture* texture, Vec2 offset, Vec2 uv0 = {0, 0}, Vec2 uv1 = {1, 1});
     void drawLabel(const DrawQuad& q, Vec2 offset);
 
     SDL_Renderer* renderer_;
     Resources& resources_;
-    std::vector<std::string> fontDirs_;
+    Typesetter typesetter_;
     std::map<const void*, Held> pictures_;
     SDL_Texture* dot_ = nullptr;
     std::map<std::string, Held> texts_;
@@ -83,7 +80,6 @@ private:
     std::set<std::string> told_;
     std::set<SDL_Texture*> opaque_;  // pictures without a see-through pixel
     bool grew_ = false;  // a texture was made in this draw
-    std::map<std::string, TTF_Font*> fonts_;
 };
 
 }  // namespace esma

@@ -1,0 +1,198 @@
+#include "engine/sdl/Typesetter.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+#include "engine/sdl/RightToLeft.h"
+
+namespace esma {
+
+namespace {
+
+struct FontFace {
+    const char* family;
+    const char* latin;
+    const char* arabic;
+};
+
+// Families a design may name, with the face used for Arabic text in each.
+const FontFace kFaces[] = {
+    {"sans", "NotoSans-Regular.ttf", "NotoSansArabic-Regular.ttf"},
+    {"sans-bold", "NotoSans-Bold.ttf", "NotoSansArabic-Bold.ttf"},
+    {"serif", "NotoSerif-Regular.ttf", "NotoNaskhArabic-Regular.ttf"},
+    {"serif-bold", "NotoSerif-Bold.ttf", "NotoNaskhArabic-Bold.ttf"},
+    {"naskh", "Amiri-Regular.ttf", "Amiri-Regular.ttf"},
+    {"naskh-bold", "Amiri-Bold.ttf", "Amiri-Bold.ttf"},
+};
+
+Vec2 lerp2(const std::array<Vec2, 4>& c, float u, float v) {
+    return {c[0].x + (c[1].x - c[0].x) * u + (c[3].x - c[0].x) * v, c[0].y + (c[1].y - c[0].y) * u + (c[3].y - c[0].y) * v};
+}
+
+float distance(Vec2 a, Vec2 b) { return std::hypot(b.x - a.x, b.y - a.y); }
+
+}  // namespace
+
+bool hasArabic(const std::string& s) {
+    for (size_t i = 0; i < s.size(); ++i) {
+        unsigned char c = s[i];
+        if (c < 0x80) continue;
+        unsigned cp = 0;
+        int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : 1;
+        cp = c & (0x3F >> extra);
+        for (int k = 0; k < extra && i + 1 < s.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[++i]) & 0x3F);
+        if ((cp >= 0x0600 && cp <= 0x06FF) || (cp >= 0x0750 && cp <= 0x077F) || (cp >= 0x08A0 && cp <= 0x08FF) ||
+            (cp >= 0xFB50 && cp <= 0xFDFF) || (cp >= 0xFE70 && cp <= 0xFEFF))
+            return true;
+    }
+    return false;
+}
+
+std::string shownText(const Object& o, bool* placeholder) {
+    if (placeholder) *placeholder = false;
+    if (!o.inputField) return o.label ? o.label->text : std::string();
+    if (!o.inputField->text.empty()) return o.inputField->text;
+    if (placeholder) *placeholder = true;
+    return o.inputField->placeholder;
+}
+
+Vec2 quadSize(const DrawQuad& q) { return {distance(q.corners[0], q.corners[1]), distance(q.corners[0], q.corners[3])}; }
+
+std::array<Vec2, 4> textCorners(const DrawQuad& q, float w, float h) {
+    Vec2 size = quadSize(q);
+    Align align = q.object && q.object->label ? q.object->label->align : Align::Left;
+    w = std::min(w, size.x);
+    h = std::min(h, size.y * kArabicLineRoom);
+    float x0 = align == Align::Left ? 0 : align == Align::Right ? size.x - w : (size.x - w) / 2;
+    float y0 = (size.y - h) / 2;
+    const auto& c = q.corners;
+    return {lerp2(c, x0 / size.x, y0 / size.y), lerp2(c, (x0 + w) / size.x, y0 / size.y),
+            lerp2(c, (x0 + w) / size.x, (y0 + h) / size.y), lerp2(c, x0 / size.x, (y0 + h) / size.y)};
+}
+
+Typesetter::Typesetter(std::vector<std::string> fontDirs) : fontDirs_(std::move(fontDirs)) {
+    if (!TTF_WasInit()) TTF_Init();
+}
+
+Typesetter::~Typesetter() {
+    for (auto& [key, f] : fonts_) TTF_CloseFont(f);
+}
+
+std::string Typesetter::fontFile(const std::string& family, bool arabic) const {
+    const char* file = "DejaVuSans.ttf";
+    for (const auto& f : kFaces)
+        if (family == f.family) file = arabic ? f.arabic : f.latin;
+    for (const auto& dir : fontDirs_) {
+        std::string path = dir + "/" + file;
+        if (SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb")) {
+            SDL_RWclose(rw);
+            return path;
+        }
+    }
+    return {};
+}
+
+TTF_Font* Typesetter::font(const std::string& family, bool arabic, int size) {
+    std::string key = family + (arabic ? "/ar/" : "/") + std::to_string(size);
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    TTF_Font* f = nullptr;
+    std::string path = fontFile(family, arabic);
+    if (!path.empty()) f = TTF_OpenFontRW(SDL_RWFromFile(path.c_str(), "rb"), 1, size);
+    if (f && arabic) {
+        TTF_SetFontDirection(f, TTF_DIRECTION_RTL);
+        TTF_SetFontScriptName(f, "Arab");
+    }
+    fonts_[key] = f;
+    return f;
+}
+
+// Lines broken at spaces, each shaped on its own: SDL_ttf's own wrapping misplaces
+// right-to-left lines. A word longer than the width keeps a line to itself.
+std::vector<std::string> Typesetter::lines(TTF_Font* f, const std::string& text, int width) const {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string paragraph; std::getline(in, paragraph);) {
+        std::istringstream words(paragraph);
+        std::string word, line;
+        while (words >> word) {
+            std::string longer = line.empty() ? word : line + " " + word;
+            int w = 0, h = 0;
+            TTF_SizeUTF8(f, longer.c_str(), &w, &h);
+            if (w > width && !line.empty()) {
+                out.push_back(line);
+                line = word;
+            } else {
+                line = longer;
+            }
+        }
+        out.push_back(line);
+    }
+    return out;
+}
+
+Typesetter::Setting Typesetter::set(const std::string& text, const std::string& family, float size, int width,
+                                    int height) {
+    const bool arabic = hasArabic(text);
+    // Arabic faces draw small beside Latin ones of the same size.
+    if (arabic && family.rfind("naskh", 0) != 0) size *= 1.15f;
+    const std::string shaped = arabic ? numbersTurnedForRightToLeft(text) : text;
+    const int room = arabic ? int(height * kArabicLineRoom) : height;
+    width = std::max(1, width);
+    Setting s;
+    for (float scale = 1.0f; scale >= 0.35f; scale *= 0.9f) {
+        const int px = std::max(6, int(size * scale));
+        TTF_Font* f = font(family, arabic, px);
+        if (!f) break;
+        s = {lines(f, shaped, width), f, px, 1, 0};
+        for (const auto& l : s.lines) {
+            int w = 0, h = 0;
+            if (!l.empty() && TTF_SizeUTF8(f, l.c_str(), &w, &h) == 0) s.width = std::max(s.width, w);
+        }
+        s.height = std::max(1, TTF_FontLineSkip(f) * int(s.lines.size()));
+        if (s.width <= width + 1 && s.height <= room) break;
+    }
+    return s;
+}
+
+SDL_Surface* Typesetter::render(const Setting& s, Align align) const {
+    if (!s.font) return nullptr;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, s.width, s.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!out) return nullptr;
+    SDL_FillRect(out, nullptr, SDL_MapRGBA(out->format, 255, 255, 255, 0));
+    const int skip = TTF_FontLineSkip(s.font);
+    for (size_t i = 0; i < s.lines.size(); ++i) {
+        if (s.lines[i].empty()) continue;
+        SDL_Surface* r = TTF_RenderUTF8_Blended(s.font, s.lines[i].c_str(), SDL_Color{255, 255, 255, 255});
+        if (!r) continue;
+        int x = align == Align::Left ? 0 : align == Align::Right ? s.width - r->w : (s.width - r->w) / 2;
+        SDL_Rect at{x, int(i) * skip, r->w, r->h};
+        SDL_SetSurfaceBlendMode(r, SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(r, nullptr, out, &at);
+        SDL_FreeSurface(r);
+    }
+    return out;
+}
+
+Typesetter::Drawn Typesetter::drawn(const DrawQuad& q) {
+    const Object& o = *q.object;
+    Vec2 size = quadSize(q);
+    std::string text = shownText(o);
+    if (text.empty() || o.size.x <= 0) return {};
+    float scale = size.x / o.size.x;
+    Setting s = set(text, o.label ? o.label->font : "sans", (o.label ? o.label->size : 48) * scale, int(size.x),
+                    int(size.y));
+    Drawn d;
+    d.size = s.size;
+    auto corners = textCorners(q, float(s.width), float(s.height));
+    d.box = {corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+    for (const Vec2& c : corners)
+        d.box = {std::min(d.box.left, c.x), std::min(d.box.bottom, c.y), std::max(d.box.right, c.x),
+                 std::max(d.box.top, c.y)};
+    return d;
+}
+
+}  // namespace esma

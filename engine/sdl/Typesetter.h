@@ -1,0 +1,69 @@
+#pragma once
+// Sets a label's text in its box as it is drawn: Arabic in its own face, shaped right to left;
+// lines broken at spaces to the box's width; and a text too large for its box set smaller,
+// step by step, until it fits. The canvas draws what this sets, and the runner's dump and the
+// legibility checks read the size it settled on, so both see the same text.
+
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/Renderer.h"
+#include "engine/Screen.h"
+
+struct SDL_Surface;
+typedef struct _TTF_Font TTF_Font;
+
+namespace esma {
+
+// Arabic faces keep tall empty margins for stacked marks: their lines may outgrow the label's box.
+constexpr float kArabicLineRoom = 1.5f;
+
+bool hasArabic(const std::string& text);
+
+// What a label or an input field shows: its text, or the field's placeholder.
+std::string shownText(const Object& o, bool* placeholder = nullptr);
+
+class Typesetter {
+public:
+    explicit Typesetter(std::vector<std::string> fontDirs);
+    ~Typesetter();
+    Typesetter(const Typesetter&) = delete;
+    Typesetter& operator=(const Typesetter&) = delete;
+
+    struct Setting {
+        std::vector<std::string> lines;
+        TTF_Font* font = nullptr;  // none when no face could be opened
+        int size = 0;              // the pixels its glyphs are set at, after fitting
+        int width = 0, height = 0;
+    };
+    // The text set at `size` pixels or less, to fit `width` × `height` pixels.
+    Setting set(const std::string& text, const std::string& family, float size, int width, int height);
+    // The setting's lines, white on clear, each aligned in the widest line's width; null if none.
+    SDL_Surface* render(const Setting& setting, Align align) const;
+
+    // What a label's quad shows once set: the size in the quad's pixels, and where the lines lie.
+    struct Drawn {
+        int size = 0;
+        ScreenRect box;
+    };
+    Drawn drawn(const DrawQuad& label);
+
+private:
+    TTF_Font* font(const std::string& family, bool arabic, int size);
+    std::string fontFile(const std::string& family, bool arabic) const;
+    std::vector<std::string> lines(TTF_Font* font, const std::string& text, int width) const;
+
+    std::vector<std::string> fontDirs_;
+    std::map<std::string, TTF_Font*> fonts_;
+};
+
+// Where text of `width` × `height` pixels lies in a label's quad, by the label's alignment:
+// the quad's four corners, as DrawQuad orders them.
+std::array<Vec2, 4> textCorners(const DrawQuad& label, float width, float height);
+
+// The quad's width and height in its own pixels.
+Vec2 quadSize(const DrawQuad& q);
+
+}  // namespace esma
