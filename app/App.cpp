@@ -24,6 +24,7 @@
 #include "engine/sdl/SdlCanvas.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "engine/sdl/SdlWindow.h"
+#include "engine/sdl/Typesetter.h"
 #include "names/Languages.h"
 #include "progress/Calendar.h"
 #include "store/StoreFile.h"
@@ -300,7 +301,11 @@ Runner& App::runner() {
     if (!runner_) {
         RunnerHooks hooks{[this](const std::string& screen, std::string& why) { return restart(screen, why); },
                           [this]() -> SettingsStore& { return wiring_->store(); },
-                          [this](const std::string& path, std::string& why) { return screenshot(path, why); }};
+                          [this](const std::string& path, std::string& why) { return screenshot(path, why); },
+                          [this] {
+                              Typesetter typesetter(fontDirectories());
+                              return drawnTexts(*engine_->screen(), typesetter);
+                          }};
         runner_ = std::make_unique<Runner>(*engine_, options_.fps, hooks);
         addProgressCommands(*runner_, *engine_);
     }

@@ -26,6 +26,13 @@ struct DrawQuad {
 
 std::vector<DrawQuad> drawList(Screen& screen);
 
+// A label as a frame draws it: the size its glyphs are set at once fitted to its box (design
+// pixels), where its lines lie, and where its glyphs' pixels do (when asked for: empty if not).
+struct DrawnText {
+    int size = 0;
+    ScreenRect box, ink;
+};
+
 // What a frame shows, as one number: two frames with the same signature look the same (the
 // background, every quad's place, colour and picture, every label's text and look), so the
 // window need not draw the second.

@@ -473,6 +473,7 @@ void Runner::expectCount(const Args& a) {
 
 void Runner::dump(Object* root) {
     Screen& s = *engine_.screen();
+    const auto drawn = hooks_.drawnTexts ? hooks_.drawnTexts() : std::map<const Object*, DrawnText>{};
     root->visit([&](Object& o) {
         nlohmann::ordered_json j;
         j["path"] = o.path();
@@ -486,6 +487,12 @@ void Runner::dump(Object* root) {
         Picture p = engine_.host().picture(&o);
         j["picture"] = (o.image || o.sprite) ? nlohmann::ordered_json(p.file ? p.name : "") : nullptr;
         j["text"] = o.label ? nlohmann::ordered_json(o.label->text) : nullptr;
+        if (auto d = drawn.find(&o); d != drawn.end()) {
+            const ScreenRect& b = d->second.box;
+            j["drawn"] = {{"size", d->second.size}, {"box", {b.left, b.bottom, b.right, b.top}}};
+        } else {
+            j["drawn"] = nullptr;
+        }
         const Color* col = o.image ? &o.image->color : o.sprite ? &o.sprite->color : o.label ? &o.label->color : nullptr;
         j["color"] = col ? nlohmann::ordered_json::array({col->r, col->g, col->b, col->a}) : nullptr;
         auto comps = nlohmann::ordered_json::array();

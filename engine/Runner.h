@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/Renderer.h"
 
 namespace esma {
 
@@ -37,6 +38,7 @@ struct RunnerHooks {
     std::function<bool(const std::string& screen, std::string& why)> restart;  // a new process, the store reopened
     std::function<SettingsStore&()> rawStore;                // writes that bypass the trace
     std::function<bool(const std::string& path, std::string& why)> screenshot;
+    std::function<std::map<const Object*, DrawnText>()> drawnTexts;  // each label as the frame sets it
 };
 
 class Runner {

@@ -177,7 +177,31 @@ SDL_Surface* Typesetter::render(const Setting& s, Align align) const {
     return out;
 }
 
-Typesetter::Drawn Typesetter::drawn(const DrawQuad& q) {
+namespace {
+
+ScreenRect bounds(const std::array<Vec2, 4>& corners) {
+    ScreenRect r{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+    for (const Vec2& c : corners)
+        r = {std::min(r.left, c.x), std::min(r.bottom, c.y), std::max(r.right, c.x), std::max(r.top, c.y)};
+    return r;
+}
+
+// The pixels of a rendered text that show (alpha above a quarter), within its first w × h.
+bool inkOf(SDL_Surface* s, int w, int h, int& x0, int& y0, int& x1, int& y1) {
+    x0 = w, y0 = h, x1 = -1, y1 = -1;
+    if (SDL_LockSurface(s) != 0) return false;
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < w; ++x)
+            if ((row[x] >> 24) > 64) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+    }
+    SDL_UnlockSurface(s);
+    return x1 >= 0;
+}
+
+}  // namespace
+
+DrawnText Typesetter::drawn(const DrawQuad& q, bool ink) {
     const Object& o = *q.object;
     Vec2 size = quadSize(q);
     std::string text = shownText(o);
@@ -185,14 +209,32 @@ Typesetter::Drawn Typesetter::drawn(const DrawQuad& q) {
     float scale = size.x / o.size.x;
     Setting s = set(text, o.label ? o.label->font : "sans", (o.label ? o.label->size : 48) * scale, int(size.x),
                     int(size.y));
-    Drawn d;
-    d.size = s.size;
-    auto corners = textCorners(q, float(s.width), float(s.height));
-    d.box = {corners[0].x, corners[0].y, corners[0].x, corners[0].y};
-    for (const Vec2& c : corners)
-        d.box = {std::min(d.box.left, c.x), std::min(d.box.bottom, c.y), std::max(d.box.right, c.x),
-                 std::max(d.box.top, c.y)};
+    float w = std::min<float>(s.width, size.x), h = std::min<float>(s.height, size.y * kArabicLineRoom);
+    auto corners = textCorners(q, w, h);
+    DrawnText d{s.size, bounds(corners), {}};
+    if (!ink) return d;
+    if (SDL_Surface* r = render(s, o.label ? o.label->align : Align::Left)) {
+        int x0, y0, x1, y1;
+        if (inkOf(r, int(w), int(h), x0, y0, x1, y1)) {
+            auto at = [&](float x, float y) {  // the rendered pixel's place in the quad; y runs down
+                Vec2 u{x / w, 1 - y / h};
+                const auto& c = corners;
+                return Vec2{c[0].x + (c[1].x - c[0].x) * u.x + (c[3].x - c[0].x) * u.y,
+                            c[0].y + (c[1].y - c[0].y) * u.x + (c[3].y - c[0].y) * u.y};
+            };
+            d.ink = bounds({at(x0, y1 + 1), at(x1 + 1, y1 + 1), at(x1 + 1, y0), at(x0, y0)});
+        }
+        SDL_FreeSurface(r);
+    }
     return d;
+}
+
+std::map<const Object*, DrawnText> drawnTexts(Screen& screen, Typesetter& typesetter, bool ink) {
+    std::map<const Object*, DrawnText> out;
+    for (const DrawQuad& q : drawList(screen))
+        if (q.fill == QuadFill::Label && q.object)
+            if (DrawnText d = typesetter.drawn(q, ink); d.size > 0) out[q.object] = d;
+    return out;
 }
 
 }  // namespace esma

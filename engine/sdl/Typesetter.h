@@ -43,12 +43,9 @@ public:
     // The setting's lines, white on clear, each aligned in the widest line's width; null if none.
     SDL_Surface* render(const Setting& setting, Align align) const;
 
-    // What a label's quad shows once set: the size in the quad's pixels, and where the lines lie.
-    struct Drawn {
-        int size = 0;
-        ScreenRect box;
-    };
-    Drawn drawn(const DrawQuad& label);
+    // What a label's quad shows once set, in the quad's pixels; with `ink`, also where its
+    // glyphs' pixels lie (the text is rendered for it).
+    DrawnText drawn(const DrawQuad& label, bool ink = false);
 
 private:
     TTF_Font* font(const std::string& family, bool arabic, int size);
@@ -62,6 +59,9 @@ private:
 // Where text of `width` × `height` pixels lies in a label's quad, by the label's alignment:
 // the quad's four corners, as DrawQuad orders them.
 std::array<Vec2, 4> textCorners(const DrawQuad& label, float width, float height);
+
+// Every label the screen draws now, as drawn.
+std::map<const Object*, DrawnText> drawnTexts(Screen& screen, Typesetter& typesetter, bool ink = false);
 
 // The quad's width and height in its own pixels.
 Vec2 quadSize(const DrawQuad& q);

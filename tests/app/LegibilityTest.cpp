@@ -8,7 +8,9 @@
 #include <set>
 
 #include "engine/Harness.h"
+#include "engine/sdl/Typesetter.h"
 #include "names/Languages.h"
+#include "support/ScreenStates.h"
 
 namespace esma {
 namespace {
@@ -69,6 +71,22 @@ TEST(Legibility, NoVisibleTextIsSmallerThanItsKindAllows) {
             return false;
         });
         EXPECT_GT(seen, 2) << "the screen shows its texts";
+    });
+}
+
+// What a reader sees is the size a text is drawn at, once fitted to its box: in every state a
+// user reaches, body text is drawn at 36 design pixels or more, a caption at 30, and Arabic,
+// whose script needs more, at 40.
+TEST(Legibility, EveryTextIsDrawnLargeEnoughToRead) {
+    test::onEveryState([](test::Harness& h, const test::ScreenState&, const names::Language&) {
+        Typesetter typesetter(test::fonts());
+        for (const auto& [o, drawn] : drawnTexts(h.screen(), typesetter)) {
+            const ScreenRect& b = drawn.box;
+            if (b.right < 0 || b.left > kDesignWidth || b.top < 0 || b.bottom > kDesignHeight) continue;
+            const std::string text = shownText(*o);
+            const int least = hasArabic(text) ? 40 : secondary(*o) ? 30 : 36;
+            EXPECT_GE(drawn.size, least) << o->path() << ": " << text;
+        }
     });
 }
 

@@ -1,6 +1,6 @@
 // A row of buttons reads left to right in the languages that do, and right to left in Arabic:
-// on every screen, each row of two or more buttons a user sees in English stands in Arabic in
-// the opposite order.
+// in every state of every screen, each row of two or more buttons a user sees in English
+// stands in Arabic in the opposite order.
 
 #include <gtest/gtest.h>
 
@@ -10,15 +10,10 @@
 
 #include "engine/Harness.h"
 #include "names/Languages.h"
+#include "support/ScreenStates.h"
 
 namespace esma {
 namespace {
-
-// The screens every language shares, and those made for each one (by the language table).
-const char* const kShared[] = {"Tesbih", "TesbihSecmeDeneme", "Ayarlar", "KolayTest", "OrtaTest", "ZorTest",
-                               "Tekrar", "Alistirma", "Ilerleme", "Petek", "Taslizemin", "Simit", "Sayac"};
-const char* names::Language::* const kOwn[] = {&names::Language::mainMenu, &names::Language::memorizing,
-                                               &names::Language::tests};
 
 // What a button does, which does not change with the language: the operations it calls.
 std::string whatItDoes(const Object& o) {
@@ -29,12 +24,9 @@ std::string whatItDoes(const Object& o) {
 
 // The visible buttons of a screen in rows (by their height on the screen, to 20 design pixels),
 // each row left to right; rows of one are left out.
-std::map<int, std::vector<std::string>> rows(const std::string& screen, int lang) {
+std::map<int, std::vector<std::string>> rows(const test::ScreenState& state, const names::Language& language) {
     test::Harness h;
-    h.store().setInt("Lang", lang);
-    h.store().setInt("FirstLaunch", 1);
-    h.open(screen);
-    h.frames(2);
+    test::reach(h, state, language);
     std::map<int, std::vector<std::pair<float, std::string>>> found;
     h.screen().search([&](Object& o) {
         if (!o.button || o.button->operations.empty() || !o.activeInTree()) return false;
@@ -55,12 +47,9 @@ std::map<int, std::vector<std::string>> rows(const std::string& screen, int lang
 TEST(MirroredRows, EveryRowOfButtonsReadsTheOtherWayInArabic) {
     const names::Language& english = *names::languageOf(2);
     const names::Language& arabic = *names::languageOf(3);
-    std::vector<std::pair<std::string, std::string>> screens;  // as in English, as in Arabic
-    for (const char* s : kShared) screens.emplace_back(s, s);
-    for (auto own : kOwn) screens.emplace_back(english.*own, arabic.*own);
-    for (const auto& [en, ar] : screens) {
-        SCOPED_TRACE(en);
-        const auto left = rows(en, english.code), right = rows(ar, arabic.code);
+    for (const test::ScreenState& state : test::screenStates()) {
+        SCOPED_TRACE(state.name);
+        const auto left = rows(state, english), right = rows(state, arabic);
         EXPECT_EQ(left.size(), right.size()) << "the same rows in both";
         for (const auto& [y, row] : left) {
             auto mirrored = right.find(y);

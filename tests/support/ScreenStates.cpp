@@ -1,0 +1,103 @@
+#include "support/ScreenStates.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "Assets/Kodlar/Settings.h"
+#include "app/ScriptCommands.h"
+#include "engine/Runner.h"
+
+namespace esma::test {
+
+namespace {
+
+// The screens every language shares, and those each language has its own of.
+const char* const kShared[] = {"Tesbih", "TesbihSecmeDeneme", "Petek", "Ayarlar", "Sayac", "Simit", "KolayTest",
+                               "OrtaTest", "ZorTest", "Taslizemin", "Ilerleme", "Tekrar", "Alistirma", "Baslangic",
+                               "GirisSahnesi", "ilkdilsayfasi"};
+const char* const kOwn[] = {"@introduction", "@mainMenu", "@memorizing", "@tests"};
+
+// A round of the easy test over the first 33 Names: three known, thirty missed, to its summary.
+std::string thirtyMissed() {
+    std::string s = "tap Aralik/Aralik1\n";
+    for (int i = 0; i < 33; ++i) {
+        s += "drag 540 900 540 1100\nwait 0.5\n";
+        s += i < 3 ? "tap Bildim\n" : "tap Bilemedim\n";
+    }
+    return s + "wait 1\n";
+}
+
+std::vector<ScreenState> states() {
+    std::vector<ScreenState> out;
+    for (const char* s : kShared) out.push_back({std::string(s) + ": as it opens", s, ""});
+    for (const char* s : kOwn) out.push_back({std::string(s) + ": as it opens", s, ""});
+    // The hint screens again once their hints have been seen.
+    for (const settings::HintKeys& k : settings::kHintScreens)
+        out.push_back({std::string(k.screen()) + ": hints seen", k.screen(),
+                       std::string("store int ") + k.firstVisit.name + " 1\nstore int " + k.firstPress.name +
+                           " 1\nwait 0.5\n"});
+    const std::vector<ScreenState> reached = {
+        {"Petek: a Name's card", "Petek", "tap 12\nwait 1\n"},
+        {"Taslizemin: a Name's card", "Taslizemin", "tap 2\nwait 1\n"},
+        {"Ilerleme: a cell's card", "Ilerleme", "tap 21\nwait 0.5\n"},
+        {"Tesbih: the prayer tasbih", "Tesbih", "tap Namaz\nwait 0.5\n"},
+        {"TesbihSecmeDeneme: confirmed with no Name", "TesbihSecmeDeneme", "tap Tamam\nwait 0.3\n"},
+        {"TesbihSecmeDeneme: a Name picked", "TesbihSecmeDeneme", "tap 3-Er-Rahim\nwait 0.3\n"},
+        {"KolayTest: a round", "KolayTest", "tap Aralik/Aralik5\nwait 0.5\n"},
+        {"KolayTest: an answer", "KolayTest",
+         "tap Aralik/Aralik5\ndrag 540 900 540 1100\nwait 0.5\ntap Bildim\nwait 0.2\n"},
+        {"KolayTest: thirty missed", "KolayTest", thirtyMissed()},
+        {"OrtaTest: a round", "OrtaTest", "tap Aralik/Aralik5\nwait 0.5\n"},
+        {"ZorTest: a round", "ZorTest", "tap Aralik/Aralik5\nwait 0.5\n"},
+        {"Tekrar: a Name met, the next asked", "Tekrar", "tap @Tekrar.Anladim\nwait 0.3\n"},
+        {"Tekrar: the day's summary", "Tekrar",
+         "store int GunlukYeni 1\ntap @Tekrar.Anladim\nwait 0.3\ntap @Tekrar.Goster\ntap @Tekrar.Kolay\nwait 0.5\n"},
+        {"Alistirma: a question", "Alistirma", "tap Aralik2\nwait 0.3\n"},
+        {"Alistirma: an answer", "Alistirma", "tap Aralik2\nwait 0.3\ntap Secenek3\nwait 0.3\n"},
+    };
+    out.insert(out.end(), reached.begin(), reached.end());
+    return out;
+}
+
+}  // namespace
+
+const std::vector<ScreenState>& screenStates() {
+    static const std::vector<ScreenState> table = states();
+    return table;
+}
+
+std::string screenIn(const ScreenState& state, const names::Language& l) {
+    if (state.screen == "@introduction") return l.introduction;
+    if (state.screen == "@mainMenu") return l.mainMenu;
+    if (state.screen == "@memorizing") return l.memorizing;
+    if (state.screen == "@tests") return l.tests;
+    return state.screen;
+}
+
+void reach(Harness& h, const ScreenState& state, const names::Language& l) {
+    h.store().setInt("Lang", l.code);
+    h.store().setInt("FirstLaunch", 1);
+    h.open(screenIn(state, l));
+    h.frames(2);
+    if (state.script.empty()) return;
+    RunnerHooks hooks;
+    hooks.rawStore = [&h]() -> SettingsStore& { return h.store(); };
+    Runner runner(h.engine(), 60, hooks);
+    addProgressCommands(runner, h.engine());
+    std::istringstream script(state.script);
+    ASSERT_EQ(runner.run(script), 0) << "the way to " << state.name;
+}
+
+void onEveryState(const std::function<void(Harness&, const ScreenState&, const names::Language&)>& check) {
+    for (const names::Language& l : names::kLanguages)
+        for (const ScreenState& s : screenStates()) {
+            SCOPED_TRACE(s.name + " in " + l.id);
+            Harness h;
+            reach(h, s, l);
+            if (::testing::Test::HasFatalFailure()) continue;
+            check(h, s, l);
+        }
+}
+
+}  // namespace esma::test
