@@ -79,7 +79,9 @@ TEST(BalonRengi, AFirstTouchTurnsTheHintsToTouchOnes) {
     EXPECT_EQ(host.picture(h.find("IkiparmakEN")).name, "ikiparmak_en");
     EXPECT_EQ(host.text(h.find("BalonEN1/Metin")), "Tap the bead: every tap counts one.");
     h.screen().search([&](Object& o) {
-        if (o.activeInTree() && host.hasLabel(&o)) EXPECT_EQ(host.text(&o).find("space bar"), std::string::npos) << host.text(&o);
+        if (o.activeInTree() && host.hasLabel(&o)) {
+            EXPECT_EQ(host.text(&o).find("space bar"), std::string::npos) << host.text(&o);
+        }
         return false;
     });
 }

@@ -15,6 +15,7 @@
 #include "app/ScriptCommands.h"
 #include "engine/Harness.h"
 #include "engine/sdl/SdlCanvas.h"
+#include "engine/sdl/Typesetter.h"
 #include "engine/sdl/SdlWindow.h"
 #include "host/ScreenHost.h"
 #include "progress/Calendar.h"
@@ -124,6 +125,10 @@ protected:
                           [this]() -> SettingsStore& { return h_->store(); },
                           [this](const std::string& path, std::string& why) {
                               return SdlCanvas::screenshot(h_->screen(), h_->resources(), test::fonts(), path, why);
+                          },
+                          [this] {
+                              Typesetter typesetter(test::fonts());
+                              return drawnTexts(h_->screen(), typesetter);
                           }};
         Runner runner(h_->engine(), 60, hooks);
         addProgressCommands(runner, h_->engine());
@@ -286,6 +291,32 @@ TEST_F(RunnerTest, DumpAndTraceStandInForBytesThatAreNotUtf8) {
     EXPECT_EQ(traceLines().back()["text"], "\xEF\xBF\xBD");
 }
 
+// A text too long for its box is drawn smaller than its design sets it: the dump says how
+// large, and where its lines lie; what draws no text has none.
+TEST_F(RunnerTest, DumpSaysTheSizeATextIsDrawnAt) {
+    auto drawn = [&](const std::string& text) {
+        h_->find("Ui/Panel")->label->text = text;
+        h_->find("Ui/Panel")->label->size = 48;
+        out_.clear();
+        EXPECT_EQ(run("frames 1\ndump Ui/Panel\n"), 0) << err_;
+        return Json::parse(out_)["drawn"];
+    };
+    Json fits = drawn("ilk");
+    ASSERT_TRUE(fits.is_object()) << fits;
+    EXPECT_EQ(fits["size"], 48);
+    const Json& box = fits["box"];  // centred in the panel, 400 wide at x 540, at y 1660
+    EXPECT_LT(box[0].get<float>(), 540);
+    EXPECT_GT(box[2].get<float>(), 540);
+    EXPECT_GT(box[0].get<float>(), 340);
+    EXPECT_LT(box[2].get<float>(), 740);
+    Json shrunk = drawn("a sentence far too long for a box four hundred pixels wide and one hundred high");
+    EXPECT_LT(shrunk["size"].get<int>(), 48);
+    EXPECT_GT(shrunk["size"].get<int>(), 6);
+    out_.clear();
+    ASSERT_EQ(run("dump World\n"), 0) << err_;
+    EXPECT_EQ(Json::parse(out_.substr(0, out_.find('\n')))["drawn"], nullptr);
+}
+
 TEST_F(RunnerTest, RestartStartsANewProcessKeepingTheStore) {
     Showcase::process = 99;
     EXPECT_EQ(run("store int Lang 4\nexpect value Showcase.process 99\nrestart\n"
@@ -310,7 +341,7 @@ TEST_F(RunnerTest, DumpPrintsEveryObjectAsOneJsonLine) {
     ASSERT_TRUE(byPath.count("World"));
     const Json& w = byPath["World"];
     for (const char* key : {"path", "name", "tag", "active", "position", "screen", "rotation", "picture", "text",
-                            "color", "components", "fields", "binds"})
+                            "drawn", "color", "components", "fields", "binds"})
         EXPECT_TRUE(w.contains(key)) << key;
     EXPECT_EQ(w["picture"], "Bead");
     EXPECT_EQ(w["text"], nullptr);
