@@ -155,6 +155,10 @@ void ScreenHost::setRotation(Object* o, Vec3 euler) {
     if (o) o->setWorldRotation(Quat::euler(euler));
 }
 
+void ScreenHost::setLocalRotation(Object* o, Vec3 euler) {
+    if (o) o->localRotation = Quat::euler(euler);
+}
+
 void ScreenHost::rotateAround(Object* o, Vec3 point, Vec3 axis, float radians) {
     if (!o) return;
     Quat q = Quat::axisAngle(axis, radians);

@@ -93,6 +93,7 @@ public:
     void setLocalPosition(Object* o, Vec3 p);
     Vec3 rotation(const Object* o) const;
     void setRotation(Object* o, Vec3 euler);
+    void setLocalRotation(Object* o, Vec3 euler);  // relative to its parent
     void rotateAround(Object* o, Vec3 point, Vec3 axis, float radians);
     void rotateLocal(Object* o, Vec3 euler);  // about the object's own axes
     Vec3 right(const Object* o) const;

@@ -59,7 +59,7 @@ std::string doldur(std::string format, const std::vector<std::string>& values) {
 }
 
 void goster(ScreenHost& host, Object* o, bool shown) {
-    if (o) host.setRotation(o, shown ? Vec3{0, 0, 0} : Vec3{0, 90, 0});
+    if (o) host.setLocalRotation(o, shown ? Vec3{0, 0, 0} : Vec3{0, 90, 0});
 }
 
 std::string gunSonra(names::Tongue tongue, std::int64_t days) {
