@@ -65,7 +65,8 @@ var STOREFS = {
       if (error) return callback(error);
       STOREFS.readHeld(db, function (error, held) {
         if (error) return callback(error);
-        STOREFS.earlierToGo = true;  // whenever this tab next writes: nothing of it is needed now
+        // Let go after this tab's first write: from then on this database holds the whole folder.
+        STOREFS.earlierToGo = true;
         if (held) {
           STOREFS.held = held;
           return STOREFS.place(mount, held, callback);
