@@ -5,6 +5,9 @@
 // next whole, never a page of each, whether it refuses a page or the tab closes meanwhile.
 // What IndexedDB holds is known from the last sync it took: a sync it refused is carried
 // whole by the next. Syncs run one after another, each from the folder as it is when it starts.
+// Each write stamps the folder's record. A stamp not this tab's own says that another wrote
+// meanwhile (two tabs where the browser has no Web Locks): then the folder goes whole, as this
+// tab has it, since its pages beside the other's would make a file of neither.
 //
 // Earlier builds kept the folder in emscripten's IDBFS, a record a file. A folder found there
 // and not here is read from there; that database goes once its files are here.
@@ -14,6 +17,9 @@ var STOREFS = {
   PAGE: 4096,
   db: null,
   held: {},  // what IndexedDB holds: each entry by its path in the folder ('' the folder itself)
+  stamp: undefined,  // the folder record's stamp when this tab last read or wrote it
+  tab: Math.random().toString(36).slice(2),
+  writes: 0,
   earlierToGo: false,
   queue: Promise.resolve(),
 
@@ -69,6 +75,7 @@ var STOREFS = {
         STOREFS.earlierToGo = true;
         if (held) {
           STOREFS.held = held;
+          STOREFS.stamp = held[''].stamp;
           return STOREFS.place(mount, held, callback);
         }
         STOREFS.readEarlier(mount, function (error, earlier) {
@@ -86,7 +93,7 @@ var STOREFS = {
     try {
       transaction = db.transaction(['files', 'pages'], 'readonly');
       STOREFS.each(transaction.objectStore('files'), function (key, value) {
-        entries[key] = { mode: value.mode, bytes: FS.isFile(value.mode) ? new Uint8Array(value.size) : null };
+        entries[key] = { mode: value.mode, bytes: FS.isFile(value.mode) ? new Uint8Array(value.size) : null, stamp: value.stamp };
       });
       STOREFS.each(transaction.objectStore('pages'), function (key, value) { pages.push([key, value]); });
     } catch (e) {
@@ -203,11 +210,12 @@ var STOREFS = {
       } catch (e) {
         return callback(e);
       }
-      var changes = STOREFS.changes(STOREFS.held, now);
-      if (!changes.length) return callback(null);
-      STOREFS.write(db, changes, function (error) {
+      if (!STOREFS.changes(STOREFS.held, now).length) return callback(null);
+      var stamp = STOREFS.tab + ':' + ++STOREFS.writes;
+      STOREFS.write(db, now, stamp, function (error) {
         if (error) return callback(error);
         STOREFS.held = now;
+        STOREFS.stamp = stamp;
         if (STOREFS.earlierToGo) {
           STOREFS.earlierToGo = false;
           try {
@@ -220,13 +228,14 @@ var STOREFS = {
   },
 
   // The changes that make what IndexedDB holds (`was`) what the folder holds (`now`), each a
-  // call on the transaction's stores.
+  // call on the transaction's stores; the folder's own record is the write's (below).
   changes: function (was, now) {
     var changes = [], page = STOREFS.PAGE;
     Object.keys(was).forEach(function (path) {
-      if (!now[path]) changes.push(STOREFS.removal(path, 0));
+      if (path && !now[path]) changes.push(STOREFS.removal(path, 0));
     });
     Object.keys(now).forEach(function (path) {
+      if (!path) return;
       var before = was[path], after = now[path];
       var size = after.bytes ? after.bytes.length : 0, sizeBefore = before && before.bytes ? before.bytes.length : 0;
       if (!before || before.mode !== after.mode || sizeBefore !== size) {
@@ -260,25 +269,39 @@ var STOREFS = {
     return true;
   },
 
-  // One transaction; a change IndexedDB refuses, by throwing or later, takes back all of it.
-  write: function (db, changes, callback) {
+  // One transaction: the folder's record read, the changes since this tab's last write (or, when
+  // another tab wrote since, everything), and the record stamped. A change IndexedDB refuses, by
+  // throwing or later, takes back all of it.
+  write: function (db, now, stamp, callback) {
     var answered = false, transaction;
     function end(error) {
       if (answered) return;
       answered = true;
       callback(error);
     }
+    function refuse(error) {
+      try {
+        transaction.abort();
+      } catch (ended) {}  // already ended: nothing of it to take back
+      end(error);
+    }
     try {
       transaction = db.transaction(['files', 'pages'], 'readwrite');
       transaction.oncomplete = function () { end(null); };
       transaction.onabort = function () { end(transaction.error || new Error('IndexedDB refused a write')); };
-      var files = transaction.objectStore('files'), pages = transaction.objectStore('pages');
-      changes.forEach(function (change) { change(files, pages); });
+      var files = transaction.objectStore('files'), pages = transaction.objectStore('pages'), last = files.get('');
+      last.onsuccess = function () {
+        try {
+          var ours = (last.result ? last.result.stamp : undefined) === STOREFS.stamp;
+          if (!ours) files.clear(), pages.clear();
+          STOREFS.changes(ours ? STOREFS.held : {}, now).forEach(function (change) { change(files, pages); });
+          files.put({ mode: now[''].mode, size: 0, stamp: stamp }, '');
+        } catch (e) {
+          refuse(e);
+        }
+      };
     } catch (e) {
-      try {
-        transaction.abort();
-      } catch (ended) {}  // already ended: nothing of it to take back
-      end(e);
+      refuse(e);
     }
   },
 };

@@ -592,27 +592,43 @@ async function storedFiles(page) {
     const request = indexedDB.open('esma-store');
     request.onerror = () => reject(request.error);
     request.onsuccess = () => {
-      const db = request.result, files = {};
+      const db = request.result, sizes = [], pages = [], files = {};
       const transaction = db.transaction(['files', 'pages']);
-      const each = (store, take) => {
+      const each = (store, into) => {
         store.openCursor().onsuccess = (e) => {
           const at = e.target.result;
-          if (at) take(at.key, at.value), at.continue();
+          if (at) into.push([at.key, at.value]), at.continue();
         };
       };
-      each(transaction.objectStore('files'), (path, file) => { files[path] = { size: file.size, bytes: 0, digest: 0 }; });
-      each(transaction.objectStore('pages'), ([path], bytes) => {
-        const file = files[path] || (files[path] = { size: '-', bytes: 0, digest: 0 });
-        file.bytes += bytes.length;
-        for (const b of bytes) file.digest = (file.digest * 31 + b) >>> 0;
-      });
+      each(transaction.objectStore('files'), sizes);
+      each(transaction.objectStore('pages'), pages);
       transaction.onerror = () => reject(transaction.error);
       transaction.oncomplete = () => {
         db.close();
+        for (const [path, file] of sizes) files[path] = { size: file.size, bytes: 0, digest: 0 };
+        for (const [[path], bytes] of pages) {
+          const file = files[path] || (files[path] = { size: '-', bytes: 0, digest: 0 });
+          file.bytes += bytes.length;
+          for (const b of bytes) file.digest = (file.digest * 31 + b) >>> 0;
+        }
         resolve(Object.fromEntries(Object.entries(files).map(([path, f]) => [path, `${f.size} ${f.bytes} ${f.digest}`])));
       };
     };
   }));
+}
+
+// The store's folder as the tab has it, in storedFiles' form.
+async function folderInTab(page) {
+  return page.evaluate(() => {
+    const files = { '': '0 0 0' };
+    for (const name of FS.readdir('/store').filter((n) => n !== '.' && n !== '..')) {
+      const bytes = FS.readFile('/store/' + name);
+      let digest = 0;
+      for (const b of bytes) digest = (digest * 31 + b) >>> 0;
+      files[name] = `${bytes.length} ${bytes.length} ${digest}`;
+    }
+    return files;
+  });
 }
 
 const positions = new Map();
@@ -1064,11 +1080,50 @@ test('after 1,000 counts on the tasbih, a count writes at most 16 KB to IndexedD
     await count(page, tab.events, 1000);
     const perCount = await bytesPerCount(page, tab.events, 10);
     assert.ok(perCount <= 16384, `a count writes ${perCount} bytes`);
+    assert.deepEqual(await storedFiles(page), await folderInTab(page), 'IndexedDB holds the folder as the tab has it');
     assert.deepEqual(Object.keys(await storedFiles(page)).sort(), ['', 'settings.db', 'settings.lock'],
                      'the folder holds the file alone, no journal beside it');
     tab.events.length = 0;
     await page.reload({ waitUntil: 'load' });
     await textShown(tab.events, 'CariSayi1', '1015');
+  } finally {
+    await context.close();
+  }
+});
+
+// Where the browser has no Web Locks two tabs may both write the store: a write after the other's
+// puts the folder in IndexedDB whole, as the tab has it, never its pages beside the other's.
+test('a write after another tab\'s puts the store in IndexedDB whole, as this tab has it', async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    await storeFrom(context, ['store int FirstLaunch 1', 'store int Lang 2', 'store text Esma1 "12-El-Halik"',
+                              'store int Hedefsayi1 33', 'store int Carisayi1 5']);
+    const tab = await openTab(context, '&screen=Tesbih');
+    await screenShown(tab.events, 'Tesbih');
+    await tapAll(tab, [['Tesbih', 'Button1']]);
+    await count(tab.page, tab.events, 1);
+    await storeWritten(tab.page);
+    // The other tab's write: the file a page longer, as its SQLite left it, under its own stamp.
+    await tab.page.evaluate(() => new Promise((resolve, reject) => {
+      const request = indexedDB.open('esma-store');
+      request.onerror = () => reject(request.error);
+      request.onsuccess = () => {
+        const db = request.result, transaction = db.transaction(['files', 'pages'], 'readwrite');
+        const files = transaction.objectStore('files'), size = FS.stat('/store/settings.db').size;
+        files.put({ mode: FS.stat('/store').mode, size: 0, stamp: 'another tab' }, '');
+        files.put({ mode: FS.stat('/store/settings.db').mode, size: size + 4096 }, 'settings.db');
+        transaction.objectStore('pages').put(new Uint8Array(4096).fill(7), ['settings.db', size / 4096]);
+        transaction.oncomplete = () => { db.close(); resolve(); };
+        transaction.onerror = () => reject(transaction.error);
+      };
+    }));
+    await count(tab.page, tab.events, 1);
+    await storeWritten(tab.page);
+    assert.deepEqual(await storedFiles(tab.page), await folderInTab(tab.page));
+    tab.events.length = 0;
+    await tab.page.reload({ waitUntil: 'load' });
+    await textShown(tab.events, 'CariSayi1', '7');
+    assert.deepEqual((await tab.page.evaluate(() => FS.readdir('/store'))).filter((f) => f.includes('unreadable')), []);
   } finally {
     await context.close();
   }
