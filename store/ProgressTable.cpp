@@ -478,7 +478,7 @@ int ProgressTable::attach(sqlite3* db, bool writable, std::string& why) {
     int rc = SQLITE_OK;
     Progress disk;
     std::map<std::string, std::string> refusing;
-    if (writable && !sqlite::exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", why)) rc = sqlite3_errcode(db);
+    if (writable && !sqlite::keepJournal(db, why)) rc = sqlite3_errcode(db);
     if (rc == SQLITE_OK && writable) refusing = refusingWrites(db);
     // Looked at and set right in one transaction, so another launch never sees half of it.
     if (rc == SQLITE_OK && writable && !sqlite::exec(db, "BEGIN IMMEDIATE", why)) rc = sqlite3_errcode(db);

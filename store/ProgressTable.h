@@ -2,7 +2,7 @@
 // The progress on SQLite, in the settings' file and on their connection to it (store/Connection.h),
 // in tables of its own: one row a Name answered (`progress`) and one a day with answers
 // (`progress_days`). Reads come from a copy in memory; every answer goes through to the file
-// before record() returns (WAL, full sync).
+// before record() returns (WAL on a disk, full sync; store/Sqlite.h).
 //
 // A table that cannot be read as ours (other columns, values we never write) is set aside in
 // the same file under a name of its own (`progress_unreadable_<time>`), kept for whoever wants

@@ -72,6 +72,14 @@ bool exec(sqlite3* db, const char* sql, std::string& why) {
     return false;
 }
 
+bool keepJournal(sqlite3* db, std::string& why) {
+#if defined(__EMSCRIPTEN__)
+    return exec(db, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL;", why);
+#else
+    return exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", why);
+#endif
+}
+
 int open(const std::string& path, bool writable, bool immutable, int waitMs, sqlite3*& db, std::string& why) {
     db = nullptr;
     int flags = (writable ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY) | SQLITE_OPEN_NOFOLLOW;

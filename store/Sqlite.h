@@ -26,6 +26,11 @@ bool exists(const std::string& path);
 
 bool exec(sqlite3* db, const char* sql, std::string& why);
 
+// The journal a file we write keeps, with a full sync. On a disk, WAL. In the browser, whose
+// folder goes to IndexedDB page by page after each write, a rollback journal that is gone again
+// once the write is done: a write leaves behind only the pages it changed, not a log that grows.
+bool keepJournal(sqlite3* db, std::string& why);
+
 // Opens the file itself, never a link, with foreign code refused and `waitMs` for another's
 // lock. Immutable: read as a file nobody changes meanwhile (a WAL file in a folder we may not
 // write has no shared memory to read it with). On failure db is null and why says.

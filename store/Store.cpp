@@ -341,17 +341,17 @@ bool Store::moveAsideKeeping(const std::string& why, const std::string& andThen,
     return true;
 }
 
-// Checks that the file is ours and reads it. Writable, it also makes it a WAL store with our
-// table; a file that turns out read-only is read as such.
+// Checks that the file is ours and reads it. Writable, it also gives it our journal (WAL on a
+// disk) and our table; a file that turns out read-only is read as such.
 int Store::attach(sqlite3* db, bool writable, std::string& why) {
     bool hasTable = false;
     Rows rows;
     std::string damagedBeside;
     int rc = checkTables(db, hasTable, why);
     if (rc == SQLITE_OK && writable) rc = checkPages(db, hasTable, damagedBeside, why);
-    // Before the file is made a WAL file of ours: a file that is not ours stays as it was.
+    // Before the file is given our journal: a file that is not ours stays as it was.
     if (rc == SQLITE_OK && writable && hasTable) rc = checkWritable(db, why);
-    if (rc == SQLITE_OK && writable && !exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", why))
+    if (rc == SQLITE_OK && writable && !sqlite::keepJournal(db, why))
         rc = sqlite3_errcode(db);
     if (rc == SQLITE_OK && writable && !hasTable && !exec(db, kCreate, why)) rc = sqlite3_errcode(db);
     if (rc == SQLITE_OK && (hasTable || writable) && (rc = readRows(db, rows)) != SQLITE_OK) why = sqlite3_errmsg(db);

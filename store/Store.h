@@ -1,6 +1,7 @@
 #pragma once
 // The settings store on SQLite: one table of key → integer or text. Reads come from a copy
-// in memory; every write goes through to the file before the call returns (WAL, full sync).
+// in memory; every write goes through to the file before the call returns (WAL on a disk,
+// full sync; store/Sqlite.h says what the browser keeps).
 //
 // One process writes a folder at a time (store/FolderLock.h): a second copy of the app reads
 // the settings and keeps nothing, rather than write over the first one's from a stale memory.

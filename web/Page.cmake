@@ -35,10 +35,11 @@ target_link_libraries(esma PRIVATE app)
 target_compile_options(esma PRIVATE ${ESMA_WARNINGS})
 target_compile_definitions(esma PRIVATE ESMA_VERSION="${PROJECT_VERSION}")
 set_target_properties(esma PROPERTIES SUFFIX ".js" LINK_DEPENDS
-  "${CMAKE_SOURCE_DIR}/web/page.js;${CMAKE_SOURCE_DIR}/web/pre.js;${ESMA_DATA_STAMP}")
+  "${CMAKE_SOURCE_DIR}/web/page.js;${CMAKE_SOURCE_DIR}/web/storefs.js;${CMAKE_SOURCE_DIR}/web/pre.js;${ESMA_DATA_STAMP}")
 target_link_options(esma PRIVATE
-  -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sFORCE_FILESYSTEM=1 -lidbfs.js
+  -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sFORCE_FILESYSTEM=1
   "SHELL:--js-library ${CMAKE_SOURCE_DIR}/web/page.js"
+  "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/storefs.js"
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/pre.js"
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[esma_audio_unlock] -sEXPORTED_RUNTIME_METHODS=[ccall]
   "SHELL:--preload-file ${ESMA_DATA}/Assets@/Assets"

@@ -1,24 +1,19 @@
 // Before main: the store's folder is mounted on IndexedDB and read back, and main waits for it.
 // A browser that refuses storage (private windows, no quota) leaves the app a store in memory.
+// The folder goes to IndexedDB a page at a time, each sync whole or not at all (storefs.js).
 //
 // One tab writes the store: the first takes a Web Lock and holds it while it lives; another
 // finds it taken, reads the store and keeps nothing, so that neither undoes the other's taps.
 // The store is read only once the lock has answered: a tab that gets it as the last holder
 // leaves must start from what that holder wrote, not from a copy read before it let go.
 // A browser without Web Locks, or one that refuses this page a lock, writes as the only tab.
-//
-// A write IndexedDB refuses must be seen as refused, and leave what it held as it was: the
-// store's files go together, and a database beside a journal of another time is a damaged one.
-// So a write's failure, whether its request throws or fails later, fails the sync it belongs to
-// and takes back the rest of it.
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
   addRunDependency('store');
-  holdWritesTogether();
   function read() {
     FS.mkdir('/store');
     try {
-      FS.mount(IDBFS, {}, '/store');
+      FS.mount(STOREFS, {}, '/store');
     } catch (e) {
       Module.storageRefused = true;
       removeRunDependency('store');
@@ -54,29 +49,3 @@ Module.preRun.push(function () {
     answer(false);
   }
 });
-
-function holdWritesTogether() {
-  function change(store, makeRequest, callback) {
-    function refused(error) {
-      try { store.transaction.abort(); } catch (e) {}  // already ended: nothing of it to take back
-      callback(error || new Error('IndexedDB refused a write'));
-    }
-    var request;
-    try {
-      request = makeRequest();
-    } catch (e) {
-      return refused(e);
-    }
-    request.onsuccess = function () { callback(null); };
-    request.onerror = function (e) {
-      e.preventDefault();
-      refused(request.error);
-    };
-  }
-  IDBFS.storeRemoteEntry = function (store, path, entry, callback) {
-    change(store, function () { return store.put(entry, path); }, callback);
-  };
-  IDBFS.removeRemoteEntry = function (store, path, callback) {
-    change(store, function () { return store.delete(path); }, callback);
-  };
-}

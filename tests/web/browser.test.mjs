@@ -11,6 +11,7 @@ import { join, dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import puppeteer from 'puppeteer-core';
 import { chromium } from './chromium.mjs';
+import { bytesPerCount, count, countPuts } from './storeWrites.mjs';
 
 const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
 const site = process.env.ESMA_SITE || join(root, 'build', 'web', 'site');
@@ -584,30 +585,50 @@ async function storeFrom(context, lines) {
   await closeHolder(context, page);
 }
 
-// What IndexedDB holds for the store, each file as its time and a digest of its bytes.
+// What IndexedDB holds for the store, each file as its size, the bytes its pages hold, and a
+// digest of them.
 async function storedFiles(page) {
   return page.evaluate(() => new Promise((resolve, reject) => {
-    const request = indexedDB.open('/store');
+    const request = indexedDB.open('esma-store');
     request.onerror = () => reject(request.error);
     request.onsuccess = () => {
-      const db = request.result, files = {};
-      const cursor = db.transaction('FILE_DATA').objectStore('FILE_DATA').openCursor();
-      cursor.onerror = () => reject(cursor.error);
-      cursor.onsuccess = () => {
-        const at = cursor.result;
-        if (!at) {
-          db.close();
-          resolve(files);
-          return;
+      const db = request.result, sizes = [], pages = [], files = {};
+      const transaction = db.transaction(['files', 'pages']);
+      const each = (store, into) => {
+        store.openCursor().onsuccess = (e) => {
+          const at = e.target.result;
+          if (at) into.push([at.key, at.value]), at.continue();
+        };
+      };
+      each(transaction.objectStore('files'), sizes);
+      each(transaction.objectStore('pages'), pages);
+      transaction.onerror = () => reject(transaction.error);
+      transaction.oncomplete = () => {
+        db.close();
+        for (const [path, file] of sizes) files[path] = { size: file.size, bytes: 0, digest: 0 };
+        for (const [[path], bytes] of pages) {
+          const file = files[path] || (files[path] = { size: '-', bytes: 0, digest: 0 });
+          file.bytes += bytes.length;
+          for (const b of bytes) file.digest = (file.digest * 31 + b) >>> 0;
         }
-        const { timestamp, contents } = at.value;
-        let digest = 0;
-        for (const b of contents || []) digest = (digest * 31 + b) >>> 0;
-        files[at.key] = `${new Date(timestamp).getTime()} ${contents ? contents.length : '-'} ${digest}`;
-        at.continue();
+        resolve(Object.fromEntries(Object.entries(files).map(([path, f]) => [path, `${f.size} ${f.bytes} ${f.digest}`])));
       };
     };
   }));
+}
+
+// The store's folder as the tab has it, in storedFiles' form.
+async function folderInTab(page) {
+  return page.evaluate(() => {
+    const files = { '': '0 0 0' };
+    for (const name of FS.readdir('/store').filter((n) => n !== '.' && n !== '..')) {
+      const bytes = FS.readFile('/store/' + name);
+      let digest = 0;
+      for (const b of bytes) digest = (digest * 31 + b) >>> 0;
+      files[name] = `${bytes.length} ${bytes.length} ${digest}`;
+    }
+    return files;
+  });
 }
 
 const positions = new Map();
@@ -1043,6 +1064,129 @@ for (const c of kRefusals) {
     }
   });
 }
+
+// A count stores what it changed, however many came before it: a few pages of the file, where
+// a log that grew with every count once went to IndexedDB whole (4 MB after 800 counts).
+test('after 1,000 counts on the tasbih, a count writes at most 16 KB to IndexedDB', async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    await storeFrom(context, ['store int FirstLaunch 1', 'store int Lang 2', 'store text Esma1 "12-El-Halik"',
+                              'store int Hedefsayi1 5000', 'store int Carisayi1 5']);
+    const page = await context.newPage();
+    await page.evaluateOnNewDocument(countPuts);
+    const tab = { page, events: await open(page, '&screen=Tesbih') };
+    await screenShown(tab.events, 'Tesbih');
+    await tapAll(tab, [['Tesbih', 'Button1']]);
+    await count(page, tab.events, 1000);
+    const perCount = await bytesPerCount(page, tab.events, 10);
+    assert.ok(perCount <= 16384, `a count writes ${perCount} bytes`);
+    assert.deepEqual(await storedFiles(page), await folderInTab(page), 'IndexedDB holds the folder as the tab has it');
+    assert.deepEqual(Object.keys(await storedFiles(page)).sort(), ['', 'settings.db', 'settings.lock'],
+                     'the folder holds the file alone, no journal beside it');
+    tab.events.length = 0;
+    await page.reload({ waitUntil: 'load' });
+    await textShown(tab.events, 'CariSayi1', '1015');
+  } finally {
+    await context.close();
+  }
+});
+
+// Where the browser has no Web Locks two tabs may both write the store: a write after the other's
+// puts the folder in IndexedDB whole, as the tab has it, never its pages beside the other's.
+test('a write after another tab\'s puts the store in IndexedDB whole, as this tab has it', async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    await storeFrom(context, ['store int FirstLaunch 1', 'store int Lang 2', 'store text Esma1 "12-El-Halik"',
+                              'store int Hedefsayi1 33', 'store int Carisayi1 5']);
+    const tab = await openTab(context, '&screen=Tesbih');
+    await screenShown(tab.events, 'Tesbih');
+    await tapAll(tab, [['Tesbih', 'Button1']]);
+    await count(tab.page, tab.events, 1);
+    await storeWritten(tab.page);
+    // The other tab's write: the file a page longer, as its SQLite left it, under its own stamp.
+    await tab.page.evaluate(() => new Promise((resolve, reject) => {
+      const request = indexedDB.open('esma-store');
+      request.onerror = () => reject(request.error);
+      request.onsuccess = () => {
+        const db = request.result, transaction = db.transaction(['files', 'pages'], 'readwrite');
+        const files = transaction.objectStore('files'), size = FS.stat('/store/settings.db').size;
+        files.put({ mode: FS.stat('/store').mode, size: 0, stamp: 'another tab' }, '');
+        files.put({ mode: FS.stat('/store/settings.db').mode, size: size + 4096 }, 'settings.db');
+        transaction.objectStore('pages').put(new Uint8Array(4096).fill(7), ['settings.db', size / 4096]);
+        transaction.oncomplete = () => { db.close(); resolve(); };
+        transaction.onerror = () => reject(transaction.error);
+      };
+    }));
+    await count(tab.page, tab.events, 1);
+    await storeWritten(tab.page);
+    assert.deepEqual(await storedFiles(tab.page), await folderInTab(tab.page));
+    tab.events.length = 0;
+    await tab.page.reload({ waitUntil: 'load' });
+    await textShown(tab.events, 'CariSayi1', '7');
+    assert.deepEqual((await tab.page.evaluate(() => FS.readdir('/store'))).filter((f) => f.includes('unreadable')), []);
+  } finally {
+    await context.close();
+  }
+});
+
+// A store an earlier build kept in IndexedDB, a record a file through emscripten's IDBFS, with
+// the last counts still in SQLite's log beside the file, as the app left it.
+function storeOfAnEarlierBuild(lines, count) {
+  const dir = mkdtempSync(join(tmpdir(), 'esma-store-'));
+  try {
+    execFileSync(nativeApp, ['--headless', '--script', '-', '--data-dir', dir], { input: lines.join('\n') + '\n' });
+    // The count changed in the log alone, the files taken while it is open: the log stays.
+    execFileSync('python3', ['-c', `
+import shutil, sqlite3, sys
+db = sqlite3.connect(sys.argv[1] + '/settings.db', isolation_level=None)
+db.execute('PRAGMA wal_autocheckpoint=0')
+db.execute("UPDATE settings SET value = ? WHERE key = 'Carisayi1'", (int(sys.argv[2]),))
+for side in ('', '-wal', '-shm'):
+    shutil.copyfile(sys.argv[1] + '/settings.db' + side, sys.argv[1] + '/kept' + side)
+`, dir, String(count)]);
+    return ['', '-wal', '-shm'].map((side) => ['settings.db' + side, readFileSync(join(dir, 'kept' + side)).toString('base64')])
+      .concat([['settings.lock', '']]);
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+}
+
+test('a store an earlier build kept in IndexedDB file by file is read, kept on and its old records let go', async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    const files = storeOfAnEarlierBuild(['store int FirstLaunch 1', 'store int Lang 2', 'store text Esma1 "12-El-Halik"',
+                                         'store int Hedefsayi1 33', 'store int Carisayi1 5'], 9);
+    const page = await context.newPage();
+    await page.goto(address + 'manifest.webmanifest');
+    await page.evaluate((files) => new Promise((resolve, reject) => {
+      const request = indexedDB.open('/store', 21);
+      request.onupgradeneeded = () => request.result.createObjectStore('FILE_DATA').createIndex('timestamp', 'timestamp');
+      request.onerror = () => reject(request.error);
+      request.onsuccess = () => {
+        const db = request.result, transaction = db.transaction('FILE_DATA', 'readwrite');
+        for (const [name, data] of files) {
+          const contents = Uint8Array.from(atob(data), (c) => c.charCodeAt(0));
+          transaction.objectStore('FILE_DATA').put({ timestamp: new Date(), mode: 0o100600, contents }, '/store/' + name);
+        }
+        transaction.oncomplete = () => { db.close(); resolve(); };
+        transaction.onerror = () => reject(transaction.error);
+      };
+    }), files);
+    const tab = { page, events: await open(page, '&screen=Tesbih') };
+    await textShown(tab.events, 'CariSayi1', '9');
+    await tapAll(tab, [['Tesbih', 'Button1']]);
+    await count(page, tab.events, 1);
+    assert.deepEqual(writesOf(tab.events, 'store', 'Carisayi1').map((e) => e.value), [10]);
+    await storeWritten(page);
+    await page.waitForFunction(async () => !(await indexedDB.databases()).some((d) => d.name === '/store'), { timeout: 10000 });
+    assert.deepEqual(Object.keys(await storedFiles(page)).sort(), ['', 'settings.db', 'settings.lock']);
+    tab.events.length = 0;
+    await page.reload({ waitUntil: 'load' });
+    await textShown(tab.events, 'CariSayi1', '10');
+  } finally {
+    await context.close();
+  }
+});
 
 // A new build: the service worker caches it beside the running one and waits; the page says so
 // and reloads into it at the button. Two builds, the second the first with a new build id.
