@@ -144,7 +144,7 @@ Typesetter::Setting Typesetter::set(const std::string& text, const std::string& 
     width = std::max(1, width);
     Setting s;
     for (float scale = 1.0f; scale >= 0.35f; scale *= 0.9f) {
-        const int px = std::max(6, int(size * scale));
+        const int px = std::max(6, int(std::lround(size * scale)));  // 551.99997/552 of 30 is 30, not 29
         TTF_Font* f = font(family, arabic, px);
         if (!f) break;
         s = {lines(f, shaped, width), f, px, 1, 0};
