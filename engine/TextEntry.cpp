@@ -1,6 +1,7 @@
 // The engine's text entry: what is typed goes to the focused input field, within what the
 // field allows.
 
+#include <algorithm>
 #include <cctype>
 
 #include "engine/Engine.h"
@@ -55,6 +56,19 @@ std::vector<FieldOnScreen> Engine::fieldsOnScreen() {
         const InputFieldPart& f = *o.inputField;
         out.push_back({r->left, kDesignHeight - r->top, r->right - r->left, r->top - r->bottom, takesDigits(f),
                        &o == typing, f.characterLimit, f.text});
+    });
+    return out;
+}
+
+std::vector<RectOnScreen> Engine::fileButtonsOnScreen() {
+    std::vector<RectOnScreen> out;
+    if (!screen_) return out;
+    screen_->canvas().visit([&](Object& o) {
+        if (!o.button || !o.activeInTree()) return;
+        const auto& ops = o.button->operations;
+        if (std::none_of(ops.begin(), ops.end(), [](const BoundOperation& b) { return b.choosesFile; })) return;
+        if (auto r = screen_->rectOnScreen(o))
+            out.push_back({r->left, kDesignHeight - r->top, r->right - r->left, r->top - r->bottom});
     });
     return out;
 }
