@@ -125,7 +125,7 @@ std::string freshName(const std::string& folder, const std::string& date) {
     for (int n = 1; n <= 9999; ++n) {
         const std::string name = "esma-backup-" + date + (n == 1 ? "" : "-" + std::to_string(n)) + ".json";
         std::error_code failed;
-        if (!fs::exists(fs::symlink_status(folder + "/" + name, failed)) && !failed) return name;
+        if (fs::symlink_status(folder + "/" + name, failed).type() == fs::file_type::not_found) return name;
     }
     return "";
 }
