@@ -1,5 +1,6 @@
 #include "app/InAppBackup.h"
 
+#include <cstdlib>
 #include <ctime>
 #include <utility>
 
@@ -28,6 +29,14 @@ const char* refusalKey(backup::Refusal r) {
         case backup::Refusal::None: break;
     }
     return "backup.damaged";
+}
+
+// A path as a user reads it, the home folder as "~": short enough for a line of the notice.
+std::string shownPath(const std::string& path) {
+    const char* home = std::getenv("HOME");
+    const std::string h = home && *home == '/' ? home : "";
+    if (h.size() > 1 && (path == h || path.rfind(h + "/", 0) == 0)) return "~" + path.substr(h.size());
+    return path;
 }
 
 std::string fileNameOf(const std::string& path) {
@@ -92,10 +101,11 @@ void InAppBackup::save() {
     name = backup::freshName(folder, today());
     std::string why;
     if (name.empty() || !backup::writeFile(folder + "/" + name, text, false, why))
-        return refuse("save", "not-saved", "backup.notSaved", folder);
-    shown = folder + "/" + name;
+        return refuse("save", "not-saved", "backup.notSaved", shownPath(folder));
+    name = folder + "/" + name;
+    shown = shownPath(name);
 #endif
-    engine_.trace().add("backup", {{"action", "save"}, {"file", shown}, {"slots", backup::slotsIn(b)},
+    engine_.trace().add("backup", {{"action", "save"}, {"file", name}, {"slots", backup::slotsIn(b)},
                                    {"names", backup::namesIn(b)}});
     tell("backup.saved", {shown}, false);
 }
@@ -106,7 +116,7 @@ void InAppBackup::restore() {
 #else
     const std::string folder = backup::documentsFolder();
     const std::string latest = folder.empty() ? "" : backup::latestIn(folder);
-    if (latest.empty()) return refuse("restore", "none-found", "backup.noneFound", folder.empty() ? "~" : folder);
+    if (latest.empty()) return refuse("restore", "none-found", "backup.noneFound", folder.empty() ? "~" : shownPath(folder));
     restoreFile(folder + "/" + latest);
 #endif
 }

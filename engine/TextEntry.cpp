@@ -1,5 +1,6 @@
 // The engine's text entry: what is typed goes to the focused input field, within what the
-// field allows.
+// field allows. And what a page must answer inside a tap, which the app hears of only a frame
+// later: the fields, for its text boxes, and the buttons that ask for a file, for its picker.
 
 #include <algorithm>
 #include <cctype>

@@ -130,7 +130,7 @@ TEST_F(InAppBackup, SaveWritesADatedFileInTheDocumentsFolderAndNeverOverAnother)
     EXPECT_EQ(backup::namesIn(b), 2);
     EXPECT_EQ((fs::status(first).permissions() & fs::perms::all), fs::perms::owner_read | fs::perms::owner_write);
     ASSERT_EQ(notices().size(), 1u);
-    EXPECT_EQ(notices()[0], "Backup saved: " + first);
+    EXPECT_EQ(notices()[0], "Backup saved: ~/Belgeler/esma-backup-2024-03-01.json") << "the home folder as ~";
 
     // The same day again: a second name, the first file as it was.
     ASSERT_EQ(run("progress 2-Er-Rahman good\ntap YedekKaydet\ntap YedekKaydet\nexpect count backup save 3\n"), 0) << err_;
@@ -199,7 +199,7 @@ TEST_F(InAppBackup, ADroppedBackupIsMergedSaidAndShownAtOnce) {
 TEST_F(InAppBackup, RestoreTakesTheLatestBackupInTheDocumentsFolder) {
     launch("b");
     ASSERT_EQ(run("tap YedekGeriYukle\nexpect count backup-failed none-found 1\n"), 0) << err_;
-    EXPECT_EQ(notices().back(), "No backup in " + docs_ + ". Drag a backup file onto this window to restore it.");
+    EXPECT_EQ(notices().back(), "No backup in ~/Belgeler. Drag a backup file onto this window to restore it.");
     fillAndSave("a");
     ASSERT_EQ(run("store int Hedefsayi1 99\nstore int SlotChanged1 1709275000\ntap YedekKaydet\n"), 0) << err_;
     writeText(docs_ + "/esma-backup-2023-12-31-7.json", "not ours");
