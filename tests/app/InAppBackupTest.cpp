@@ -16,6 +16,7 @@
 #include "app/App.h"
 #include "app/BackupFile.h"
 #include "tests/support/LocalZone.h"
+#include "tests/support/OtherProcess.h"
 
 namespace esma {
 namespace {
@@ -243,6 +244,24 @@ TEST_F(InAppBackup, AFileThatIsNotAWholeBackupOfOursChangesNothing) {
             << c.name << ": " << err_;
         EXPECT_EQ(notices().back(), c.said) << c.name;
     }
+}
+
+// A second copy of the app holds the folder: this one keeps nothing, so it restores nothing.
+TEST_F(InAppBackup, AStoreThatCannotBeWrittenNowTakesNothing) {
+    fillAndSave("a");
+    launch("b");
+    app_.reset();
+    test::OtherProcess first(dir_ + "/b", [](StoreFile& f) { return f.settings->getText("Esma1").empty(); });
+    ASSERT_TRUE(first.opened());
+    launch("b");
+    ASSERT_EQ(run("mark\ndrop " + docs_ + "/esma-backup-2024-03-01.json\nframes 1\n"
+                  "expect count backup-failed store-busy 1\nexpect count store 0\nexpect count store-failed 0\n"
+                  "expect store Esma1 \"\"\nexpect progress 12-El-Halik new\n"),
+              0)
+        << err_;
+    EXPECT_EQ(notices().back(), "The backup cannot be restored now: the settings cannot be saved. Nothing was changed.");
+    app_.reset();
+    EXPECT_TRUE(first.finish()) << "the store on disk is as the first copy holds it";
 }
 
 }  // namespace
