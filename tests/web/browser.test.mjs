@@ -1118,8 +1118,13 @@ test('the settings save a backup as a download and restore one chosen in the pic
     const { page, events } = await openTab(restoring, '&screen=Ayarlar');
     await screenShown(events, 'Ayarlar');
     const button = where('Ayarlar', 'YedekGeriYukle');
-    const choose = async (file) => {
-      const [chooser] = await Promise.all([page.waitForFileChooser({ timeout: 5000 }), tap(page, button)]);
+    // By a finger, and by a mouse, whose press the page sees too.
+    const click = async () => {
+      const box = await (await page.$('canvas')).boundingBox();
+      await page.mouse.click(box.x + (button.x * box.width) / kDesign.width, box.y + (button.y * box.height) / kDesign.height);
+    };
+    const choose = async (file, press = () => tap(page, button)) => {
+      const [chooser] = await Promise.all([page.waitForFileChooser({ timeout: 5000 }), press()]);
       assert.ok(!chooser.isMultiple());
       await chooser.accept([file]);
     };
@@ -1132,7 +1137,8 @@ test('the settings save a backup as a download and restore one chosen in the pic
     assert.ok(events.some((e) => e.event === 'notice' && e.text === 'This backup is cut short; nothing was changed.'));
     assert.equal(writesOf(events, 'store', 'Esma1').length, 0);
 
-    await choose(join(downloads, readdirSync(downloads).find((f) => f.startsWith('esma-backup-'))));
+    await new Promise((r) => setTimeout(r, 1000));  // a moment, as a person takes, before a click
+    await choose(join(downloads, readdirSync(downloads).find((f) => f.startsWith('esma-backup-'))), click);
     await until('expected the backup restored', () => events.some((e) => e.event === 'backup' && e.action === 'restore'));
     const restored = events.find((e) => e.event === 'backup' && e.action === 'restore');
     assert.equal(restored.slots, 1);
