@@ -100,8 +100,10 @@ void InAppBackup::save() {
     if (folder.empty()) return refuse("save", "not-saved", "backup.notSaved", "~");
     name = backup::freshName(folder, today());
     std::string why;
-    if (name.empty() || !backup::writeFile(folder + "/" + name, text, false, why))
+    if (name.empty() || !backup::writeFile(folder + "/" + name, text, false, why)) {
+        engine_.diagnose("cannot write a backup in " + folder + ": " + (name.empty() ? "no name is free" : why));
         return refuse("save", "not-saved", "backup.notSaved", shownPath(folder));
+    }
     name = folder + "/" + name;
     shown = shownPath(name);
 #endif
