@@ -171,6 +171,8 @@ App::App(Options options) : options_(std::move(options)) {
         if (key == settings::kLang.name) showLanguage();
     };
     engine_->progress().onWrite = [this](bool kept) { noteWrite(kept); };
+    backup_ = std::make_unique<InAppBackup>(*engine_, [this](bool kept) { noteWrite(kept); });
+    backup_->use(*store_, *progressTable_);
     browser::onStoreKept([this](bool kept) { noteSync(kept); });
 }
 
@@ -191,6 +193,7 @@ Stores App::openStores() {
                                                  : Store::open(options_.dataDir, std::cerr);
     StoreFile file = openStoreFile(std::move(store), std::cerr);
     store_ = file.settings.get();
+    progressTable_ = file.progress.get();
     return {std::move(file.settings), std::move(file.progress)};
 }
 
@@ -251,6 +254,7 @@ void App::noteSaving(bool written, bool synced) {
 App::~App() {
     browser::onStoreKept(nullptr);
     runner_.reset();
+    backup_.reset();
     wiring_.reset();
     if (trace_ && trace_ != stdout) std::fclose(trace_);
 }
@@ -353,6 +357,7 @@ int App::headless() {
 bool App::restart(const std::string& screen, std::string& why) {
     return wiring_->restart(screen.empty() ? "Baslangic" : screen, why, [this] {
         Stores stores = openStores();
+        backup_->use(*store_, *progressTable_);
         noticeStore();
         showLanguage();
         OgrenmeAyarlari::uygula(*stores.settings, *stores.progress);

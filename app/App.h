@@ -12,6 +12,7 @@
 #include "engine/Resources.h"
 #include "engine/Runner.h"
 #include "engine/Wiring.h"
+#include "app/InAppBackup.h"
 #include "engine/sdl/SdlFiles.h"
 #include "host/Registry.h"
 #include "store/Store.h"
@@ -71,6 +72,8 @@ private:
     std::unique_ptr<Wiring> wiring_;
     Engine* engine_ = nullptr;
     Store* store_ = nullptr;  // the wiring's, as the app opened it
+    ProgressTable* progressTable_ = nullptr;  // the same, beside it
+    std::unique_ptr<InAppBackup> backup_;
     std::unique_ptr<Runner> runner_;
     std::FILE* trace_ = nullptr;
     bool saving_ = true;  // the last write reached the store

@@ -8,6 +8,7 @@
 
 #include "Assets/Kodlar/Settings.h"
 #include "names/Names.h"
+#include "progress/Merge.h"
 
 namespace esma::backup {
 
@@ -197,34 +198,57 @@ std::string write(const Backup& b) {
     return j.dump(2) + "\n";
 }
 
-bool read(const std::string& text, Backup& out, std::string& why) {
+const char* nameOf(Refusal r) {
+    switch (r) {
+        case Refusal::None: return "";
+        case Refusal::NotOurs: return "not-ours";
+        case Refusal::TooLarge: return "too-large";
+        case Refusal::CutShort: return "cut-short";
+        case Refusal::Damaged: return "damaged";
+        case Refusal::Newer: return "newer";
+    }
+    return "";
+}
+
+namespace {
+
+bool readWhole(const std::string& text, Backup& out, std::string& why, Refusal& refusal) {
+    if (text.size() > kLargest) {
+        why = "it is not an Esma backup (too large)";
+        refusal = Refusal::TooLarge;
+        return false;
+    }
     json j;
     try {
         j = json::parse(text);
     } catch (const json::parse_error& e) {
         // One of ours that ends early fails at its end; anything else is somebody else's.
         const bool ours = text.find(std::string("\"") + kFormat + "\"") != std::string::npos;
-        if (ours && e.byte >= text.size()) why = "it is cut short";
-        else if (ours) why = "it is damaged: not JSON at byte " + std::to_string(e.byte);
-        else why = "it is not an Esma backup";
+        if (ours && e.byte >= text.size()) why = "it is cut short", refusal = Refusal::CutShort;
+        else if (ours) why = "it is damaged: not JSON at byte " + std::to_string(e.byte), refusal = Refusal::Damaged;
+        else why = "it is not an Esma backup", refusal = Refusal::NotOurs;
         return false;
     } catch (const json::exception&) {
         // JSON, but not a number this app could have written (1e400, say).
         why = "it is damaged: a number out of range";
+        refusal = Refusal::Damaged;
         return false;
     }
     if (!j.is_object() || j.value("format", json()) != kFormat) {
         why = "it is not an Esma backup";
+        refusal = Refusal::NotOurs;
         return false;
     }
     const json version = j.value("version", json());
     if (!version.is_number_integer() || version.get<std::int64_t>() < 1) {
         why = "it is damaged: version";
+        refusal = Refusal::Damaged;
         return false;
     }
     if (version.get<std::int64_t>() > kVersion) {
         why = "it was written by a newer Esma (backup version " + std::to_string(version.get<std::int64_t>()) +
               "; this one reads version " + std::to_string(kVersion) + ")";
+        refusal = Refusal::Newer;
         return false;
     }
     Backup b;
@@ -232,14 +256,26 @@ bool read(const std::string& text, Backup& out, std::string& why) {
         readContent(j, version.get<std::int64_t>(), b);
     } catch (const Damaged& d) {
         why = "it is damaged: " + d.where;
+        refusal = Refusal::Damaged;
         return false;
     } catch (const json::exception&) {
         why = "it is damaged";
+        refusal = Refusal::Damaged;
         return false;
     }
     out = std::move(b);
     return true;
 }
+
+}  // namespace
+
+bool read(const std::string& text, Backup& out, std::string& why, Refusal* refusal) {
+    Refusal said = Refusal::None;
+    const bool ok = readWhole(text, out, why, said);
+    if (refusal) *refusal = said;
+    return ok;
+}
+
 
 bool newer(const Slot& theirs, const Slot& ours) {
     return !theirs.empty() && (ours.empty() || theirs.changed > ours.changed);
@@ -254,6 +290,36 @@ void writeSlot(SettingsStore& settings, int index, const Slot& s, bool& kept) {
     settings::set(settings, k.count, s.count);
     settings::set(settings, k.changed, s.changed);
     kept = together.commit() && kept;
+}
+
+int slotsIn(const Backup& b) {
+    return int(std::count_if(b.slots.begin(), b.slots.end(), [](const Slot& s) { return !s.empty(); }));
+}
+
+int namesIn(const Backup& b) {
+    int n = 0;
+    for (const auto& entry : b.progress.names) n += entry.second.answered();
+    return n;
+}
+
+bool merge(SettingsStore& settings, const progress::Progress& here,
+           const std::function<bool(const progress::Progress&)>& put, const Backup& incoming, Merged& merged) {
+    const Backup ours = fromStores(settings, here, 0);
+    progress::MergeCount names;
+    bool kept = put(progress::newerPart(ours.progress, incoming.progress, names));
+    merged.namesTaken = names.taken;
+    merged.namesKept = names.kept;
+    for (int i = 0; i < 3 && kept; ++i) {
+        const Slot& theirs = incoming.slots[size_t(i)];
+        if (theirs.empty()) continue;
+        if (!newer(theirs, ours.slots[size_t(i)])) {
+            ++merged.slotsKept;
+            continue;
+        }
+        writeSlot(settings, i, theirs, kept);
+        ++merged.slotsTaken;
+    }
+    return kept;
 }
 
 }  // namespace esma::backup

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "host/SettingsStore.h"
@@ -39,15 +40,34 @@ Backup fromStores(const SettingsStore& settings, const progress::Progress& progr
 
 std::string write(const Backup& backup);
 
+// Why a text is not a backup this app can read whole, for a message in the user's language.
+enum class Refusal { None, NotOurs, TooLarge, CutShort, Damaged, Newer };
+const char* nameOf(Refusal refusal);  // "not-ours", "too-large", "cut-short", "damaged", "newer"
+
 // The backup that `text` holds. False, with why ("it is not an Esma backup", "it is cut
-// short", "it is damaged: …", "it was written by a newer Esma …"), when it is not one this
-// app can read whole.
-bool read(const std::string& text, Backup& out, std::string& why);
+// short", "it is damaged: …", "it was written by a newer Esma …") and, when asked, which kind
+// of refusal that is, when it is not one this app can read whole.
+bool read(const std::string& text, Backup& out, std::string& why, Refusal* refusal = nullptr);
 
 // Whether the backup's slot is to replace the store's: it has something, and the store's is
 // empty or changed before it.
 bool newer(const Slot& theirs, const Slot& ours);
 
 void writeSlot(SettingsStore& settings, int index, const Slot& slot, bool& kept);
+
+// How many slots and Names a backup holds: what an export says it wrote.
+int slotsIn(const Backup& backup);
+int namesIn(const Backup& backup);
+
+// What a merge took from a backup and what it left, being as new or newer here.
+struct Merged {
+    int slotsTaken = 0, slotsKept = 0, namesTaken = 0, namesKept = 0;
+};
+
+// Merges a backup into the stores as an import does: each Name's record, each day and each
+// slot from the backup where it is newer than the store's. `put` writes the progress's part in
+// one transaction (ProgressTable::put). False when what was taken is not kept on disk.
+bool merge(SettingsStore& settings, const progress::Progress& here,
+           const std::function<bool(const progress::Progress&)>& put, const Backup& incoming, Merged& merged);
 
 }  // namespace esma::backup

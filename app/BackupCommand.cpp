@@ -1,17 +1,10 @@
 #include "app/BackupCommand.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <memory>
 #include <sstream>
 
 #include "app/Backup.h"
-#include "progress/Merge.h"
+#include "app/BackupFile.h"
 #include "store/StoreFile.h"
 
 namespace esma {
@@ -19,67 +12,6 @@ namespace esma {
 namespace {
 
 std::string counted(int n, const char* what) { return std::to_string(n) + " " + what + (n == 1 ? "" : "s"); }
-
-// The whole file, if it is a regular file no larger than a backup can be. Opened without
-// waiting, so that a pipe nobody writes to is refused rather than waited on for ever.
-bool readFile(const std::string& path, std::string& text, std::string& why) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        why = std::strerror(errno);
-        return false;
-    }
-    struct stat st;
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        why = "it is not a regular file";
-        return false;
-    }
-    char buf[65536];
-    ssize_t got;
-    while ((got = ::read(fd, buf, sizeof buf)) != 0) {
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) break;
-        text.append(buf, size_t(got));
-        if (text.size() > backup::kLargest) {
-            ::close(fd);
-            why = "it is not an Esma backup (too large)";
-            return false;
-        }
-    }
-    if (got < 0) why = std::strerror(errno);
-    ::close(fd);
-    return got == 0;
-}
-
-// Written beside the file and put in its place whole, so that a backup is never half one;
-// readable by the user alone, as the store is.
-bool writeFile(const std::string& path, const std::string& text, std::string& why) {
-    // A short name in the same folder, so that any name the file itself may have fits.
-    const size_t slash = path.rfind('/');
-    std::string temp = (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + ".esma-XXXXXX";
-    int fd = mkstemp(temp.data());
-    if (fd < 0) {
-        why = std::strerror(errno);
-        return false;
-    }
-    fchmod(fd, 0600);
-    size_t done = 0;
-    while (done < text.size()) {
-        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        done += size_t(n);
-    }
-    bool ok = done == text.size() && fsync(fd) == 0;
-    if (!ok) why = std::strerror(errno);
-    ok = ::close(fd) == 0 && ok;
-    if (ok && std::rename(temp.c_str(), path.c_str()) != 0) {
-        why = std::strerror(errno);
-        ok = false;
-    }
-    if (!ok) unlink(temp.c_str());
-    return ok;
-}
 
 }  // namespace
 
@@ -99,21 +31,19 @@ int exportBackup(const std::string& dataDir, const std::string& file, std::int64
     }
     backup::Backup b = backup::fromStores(*settings, progress->read(), now);
     std::string why;
-    if (!writeFile(file, backup::write(b), why)) {
+    if (!backup::writeFile(file, backup::write(b), true, why)) {
         err << "esma: cannot export to " << file << ": " << why << "\n";
         return 1;
     }
-    int slots = 0, names = 0;
-    for (const auto& s : b.slots) slots += !s.empty();
-    for (const auto& entry : b.progress.names) names += entry.second.answered();
-    out << "esma: exported " << counted(slots, "slot") << " and " << counted(names, "Name") << " to " << file << "\n";
+    out << "esma: exported " << counted(backup::slotsIn(b), "slot") << " and " << counted(backup::namesIn(b), "Name")
+        << " to " << file << "\n";
     return 0;
 }
 
 int importBackup(const std::string& dataDir, const std::string& file, std::ostream& out, std::ostream& err) {
     std::string text, why;
     backup::Backup incoming;
-    if (!readFile(file, text, why) || !backup::read(text, incoming, why)) {
+    if (!backup::readFile(file, text, why) || !backup::read(text, incoming, why)) {
         err << "esma: cannot import " << file << ": " << why << "; nothing was changed\n";
         return 1;
     }
@@ -129,28 +59,17 @@ int importBackup(const std::string& dataDir, const std::string& file, std::ostre
         err << "esma: cannot import " << file << ": the store in " << dataDir << " cannot be written now; nothing was changed\n";
         return 1;
     }
-    const backup::Backup here = backup::fromStores(*settings, progress->read(), 0);
-    progress::MergeCount names;
-    const progress::Progress part = progress::newerPart(here.progress, incoming.progress, names);
-    bool kept = progress->put(part);
-    int slotsTaken = 0, slotsKept = 0;
-    for (int i = 0; i < 3 && kept; ++i) {
-        const backup::Slot& theirs = incoming.slots[size_t(i)];
-        if (theirs.empty()) continue;
-        if (!backup::newer(theirs, here.slots[size_t(i)])) {
-            ++slotsKept;
-            continue;
-        }
-        backup::writeSlot(*settings, i, theirs, kept);
-        ++slotsTaken;
-    }
+    backup::Merged merged;
+    const bool kept = backup::merge(*settings, progress->read(), [&](const progress::Progress& part) { return progress->put(part); },
+                                    incoming, merged);
     if (!kept) {
         err << "esma: the import of " << file << " could not be saved in " << dataDir << "\n";
         return 1;
     }
-    out << "esma: imported " << counted(slotsTaken, "slot") << " and " << counted(names.taken, "Name") << " from " << file;
-    if (slotsKept + names.kept > 0)
-        out << "; kept " << counted(slotsKept, "slot") << " and " << counted(names.kept, "Name")
+    out << "esma: imported " << counted(merged.slotsTaken, "slot") << " and " << counted(merged.namesTaken, "Name")
+        << " from " << file;
+    if (merged.slotsKept + merged.namesKept > 0)
+        out << "; kept " << counted(merged.slotsKept, "slot") << " and " << counted(merged.namesKept, "Name")
             << " that were as new or newer here";
     out << "\n";
     return 0;

@@ -58,6 +58,8 @@ void Engine::step(double seconds, const InputFrame& frame) {
     if (!screen_ || quit_) return;
 
     input_.begin(frame);
+    if (onDrop)
+        for (const std::string& path : input_.dropped()) onDrop(path);
     dispatchPointer();
     dispatchKeys();
     typeText();
@@ -67,6 +69,22 @@ void Engine::step(double seconds, const InputFrame& frame) {
     if (noticeObject_ && noticeObject_->active && time_ >= noticeUntil_) noticeObject_->active = false;
     if (onRender) onRender(*screen_);
     applyLoad();
+}
+
+namespace {
+
+// Without the app's: a button that would save or restore does nothing.
+class NoBackup : public BackupService {
+public:
+    void save() override {}
+    void restore() override {}
+};
+
+}  // namespace
+
+BackupService& Engine::backup() {
+    static NoBackup none;
+    return backup_ ? *backup_ : none;
 }
 
 void Engine::updateComponents() {
@@ -114,9 +132,10 @@ void Engine::swapIn(std::unique_ptr<Screen> next) {
     placeNotice();
 }
 
-void Engine::showNotice(const std::string& text, double seconds) {
+void Engine::showNotice(const std::string& text, double seconds, bool trouble) {
     trace_.add("notice", {{"text", text}});
     notice_ = text;
+    noticeTrouble_ = trouble;
     noticeUntil_ = time_ + seconds;
     placeNotice();
 }
@@ -134,7 +153,6 @@ void Engine::placeNotice() {
         bar->localPosition = {kDesignWidth / 2, kDesignHeight - 110, 0};
         bar->size = {1000, 170};
         bar->image = ImagePart{};
-        bar->image->color = {0.42f, 0.11f, 0.13f, 0.96f};
         bar->image->catchesPresses = false;
         auto line = std::make_unique<Object>();
         line->name = "Text";
@@ -148,6 +166,7 @@ void Engine::placeNotice() {
         noticeObject_ = screen_->roots().back();
     }
     noticeObject_->active = showing;
+    noticeObject_->image->color = noticeTrouble_ ? Color{0.42f, 0.11f, 0.13f, 0.96f} : Color{0.09f, 0.30f, 0.25f, 0.96f};
     if (showing) noticeObject_->children().front()->label->text = notice_;
 }
 

@@ -16,6 +16,7 @@
 #include "engine/Trace.h"
 #include "engine/TracedProgress.h"
 #include "engine/TracedStore.h"
+#include "host/BackupService.h"
 #include "host/ProgressStore.h"
 #include "host/Registry.h"
 #include "host/ScreenHost.h"
@@ -51,6 +52,8 @@ public:
 
     // Called between Update and the screen load, when there is something to draw.
     std::function<void(Screen&)> onRender;
+    // A file dropped onto the window, by its path: told at the start of the frame it came in.
+    std::function<void(const std::string& path)> onDrop;
 
     Screen* screen() { return screen_.get(); }
     const Input& input() const { return input_; }
@@ -59,6 +62,9 @@ public:
     Resources& resources() { return resources_; }
     TracedStore& store() { return store_; }
     TracedProgress& progress() { return progress_; }
+    // The app's backup, which components reach through the host; none: one that does nothing.
+    BackupService& backup();
+    void setBackup(BackupService* backup) { backup_ = backup; }
     const Registry& registry() const { return registry_; }
     long long frame() const { return frame_; }
     double time() const { return time_; }
@@ -98,10 +104,14 @@ public:
     // The screen's input fields that can be seen, in design order: where each one is, what it
     // takes, which one typing goes to and what it holds.
     std::vector<FieldOnScreen> fieldsOnScreen();
+    // The buttons that can be seen whose operation asks the user for a file (Registry's
+    // choosesFile), where each one is: a page opens its file picker inside the tap on one.
+    std::vector<RectOnScreen> fileButtonsOnScreen();
 
     // A line over whatever screen shows, for `seconds` of app time: what the app must tell
     // the user that no screen was made for, such as settings that cannot be saved.
-    void showNotice(const std::string& text, double seconds);
+    // `trouble` colours it as a warning; otherwise it tells of something done.
+    void showNotice(const std::string& text, double seconds, bool trouble = true);
     static constexpr const char* kNoticeName = "Notice";
 
     // How long the app can wait for input before anything it runs is due: 0 while anything
@@ -146,6 +156,7 @@ private:
     ScreenLoader loader_;
     std::unique_ptr<Screen> screen_;
     std::string pending_;
+    BackupService* backup_ = nullptr;
     Input input_;
     long long frame_ = 0;
     double time_ = 0;
@@ -159,6 +170,7 @@ private:
     std::vector<Object*> animated_;  // this screen's objects with a clip or an emitter
     bool animating_ = false;  // a clip plays or particles live: the next frame will differ
     std::string notice_;
+    bool noticeTrouble_ = true;
     double noticeUntil_ = -1;
     Object* noticeObject_ = nullptr;
 

@@ -202,6 +202,7 @@ bool ScreenHost::record(const std::string& name, progress::Grade grade) {
 std::int64_t ScreenHost::now() const { return engine_.now(); }
 
 SettingsStore& ScreenHost::store() const { return engine_.store(); }
+BackupService& ScreenHost::backup() const { return engine_.backup(); }
 void ScreenHost::vibrate() { engine_.vibrate(); }
 void ScreenHost::setScreenSleep(bool never) { engine_.setScreenSleep(never); }
 void ScreenHost::quit() { engine_.quit(); }

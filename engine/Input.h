@@ -17,6 +17,7 @@ struct InputFrame {
     std::vector<Key> keysDown;  // keys that went down in this frame
     std::string typed;                  // text typed in this frame
     int backspaces = 0;
+    std::vector<std::string> dropped;   // files dropped onto the window in this frame, by path
 };
 
 // An input field as the screen shows it, for a page that keeps a real text box over each one:
@@ -28,6 +29,12 @@ struct FieldOnScreen {
     int characterLimit = 0;
     std::string text;
     bool operator==(const FieldOnScreen&) const = default;
+};
+
+// A rectangle of the screen, in design pixels from the top left, as a page lays out.
+struct RectOnScreen {
+    float left = 0, top = 0, width = 0, height = 0;
+    bool operator==(const RectOnScreen&) const = default;
 };
 
 class Input {
@@ -50,6 +57,7 @@ public:
     int touches() const { return now_.touches; }
     const std::string& typed() const { return now_.typed; }
     int backspaces() const { return now_.backspaces; }
+    const std::vector<std::string>& dropped() const { return now_.dropped; }
     bool keyDown(Key key) const {
         for (const auto& k : now_.keysDown)
             if (k == key) return true;

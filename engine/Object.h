@@ -44,6 +44,7 @@ struct BoundOperation {
     Component* component = nullptr;
     std::string name;  // "Component.operation", as the design wrote it
     std::function<void()> call;
+    bool choosesFile = false;  // it asks the user for a file (Registry's choosesFile)
 };
 
 struct ButtonPart {

@@ -177,6 +177,7 @@ void Runner::frame() {
     next_.keysDown.clear();
     next_.typed.clear();
     next_.backspaces = 0;
+    next_.dropped.clear();
     checkTrace();
 }
 
@@ -221,6 +222,7 @@ const std::map<std::string, Runner::Command>& Runner::commands() {
         {"drag", {3, 5, &Runner::drag}},           {"touches", {1, 1, &Runner::touches}},
         {"key", {1, 1, &Runner::key}},             {"type", {1, 1, &Runner::type}},
         {"erase", {1, 1, &Runner::erase}},         {"store", {3, 3, &Runner::store}},
+        {"drop", {1, 1, &Runner::drop}},
         {"restart", {0, 1, &Runner::restart}},     {"mark", {0, 0, &Runner::mark}},
         {"screenshot", {1, 1, &Runner::screenshot}}, {"dump", {0, 1, &Runner::dumpCommand}},
         {"expect", {1, 6, &Runner::expect}},
@@ -328,6 +330,12 @@ void Runner::type(const Args& a) {
 
 void Runner::erase(const Args& a) {
     next_.backspaces = int(whole(a[1].text, "a count", 1e6));
+    frame();
+}
+
+// As a file dragged from a file manager onto the window: its path, as the script gives it.
+void Runner::drop(const Args& a) {
+    next_.dropped.push_back(a[1].text);
     frame();
 }
 

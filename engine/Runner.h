@@ -87,6 +87,7 @@ private:
     void key(const Args&);
     void type(const Args&);
     void erase(const Args&);
+    void drop(const Args&);
     void store(const Args&);
     void restart(const Args&);
     void mark(const Args&);

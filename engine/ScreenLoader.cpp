@@ -599,7 +599,8 @@ private:
             if (!target && slot.type == t) target = slot.component.get();
         if (!target) fail(b.path, "no " + type + " on this screen to call " + op);
         auto fn = call->second;
-        b.object->button->operations.push_back({target, b.operation, [fn, target] { fn(*target); }});
+        b.object->button->operations.push_back(
+            {target, b.operation, [fn, target] { fn(*target); }, t->choosingFile.count(op) > 0});
     }
 
     const Registry& registry_;

@@ -1,6 +1,8 @@
 // The engine's text entry: what is typed goes to the focused input field, within what the
-// field allows.
+// field allows. And what a page must answer inside a tap, which the app hears of only a frame
+// later: the fields, for its text boxes, and the buttons that ask for a file, for its picker.
 
+#include <algorithm>
 #include <cctype>
 
 #include "engine/Engine.h"
@@ -55,6 +57,19 @@ std::vector<FieldOnScreen> Engine::fieldsOnScreen() {
         const InputFieldPart& f = *o.inputField;
         out.push_back({r->left, kDesignHeight - r->top, r->right - r->left, r->top - r->bottom, takesDigits(f),
                        &o == typing, f.characterLimit, f.text});
+    });
+    return out;
+}
+
+std::vector<RectOnScreen> Engine::fileButtonsOnScreen() {
+    std::vector<RectOnScreen> out;
+    if (!screen_) return out;
+    screen_->canvas().visit([&](Object& o) {
+        if (!o.button || !o.activeInTree()) return;
+        const auto& ops = o.button->operations;
+        if (std::none_of(ops.begin(), ops.end(), [](const BoundOperation& b) { return b.choosesFile; })) return;
+        if (auto r = screen_->rectOnScreen(o))
+            out.push_back({r->left, kDesignHeight - r->top, r->right - r->left, r->top - r->bottom});
     });
     return out;
 }

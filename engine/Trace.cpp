@@ -29,7 +29,8 @@ const char* Trace::mainField(const std::string& kind) {
     if (kind == "store" || kind == "store-failed") return "key";
     if (kind == "text" || kind == "log" || kind == "notice") return "text";
     if (kind == "sleep") return "mode";
-    if (kind == "particle") return "action";
+    if (kind == "particle" || kind == "backup") return "action";
+    if (kind == "backup-failed") return "why";
     if (kind == "progress" || kind == "progress-failed" || kind == "undo" || kind == "undo-failed") return "name";
     return nullptr;
 }

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -69,6 +70,7 @@ struct ComponentType {
     std::function<std::unique_ptr<Component>()> make;
     std::map<std::string, FieldInfo> fields;
     std::map<std::string, std::function<void(Component&)>> operations;
+    std::set<std::string> choosingFile;  // operations that ask the user for a file
 };
 
 template <class C>
@@ -116,6 +118,13 @@ public:
     // An operation that is a row of a table rather than a function of its own.
     TypeBuilder& operation(const std::string& name, std::function<void(C&)> op) {
         type_.operations[name] = [op = std::move(op)](Component& c) { op(static_cast<C&>(c)); };
+        return *this;
+    }
+
+    // The operation asks the user to choose a file: a browser opens its picker only inside a
+    // gesture, so the page opens it in the tap on a button bound to it (Engine::fileButtonsOnScreen).
+    TypeBuilder& choosesFile(const std::string& operation) {
+        type_.choosingFile.insert(operation);
         return *this;
     }
 

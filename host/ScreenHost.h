@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "host/BackupService.h"
 #include "host/Component.h"
 #include "host/Design.h"
 #include "host/Handles.h"
@@ -128,6 +129,7 @@ public:
 
     // Store and device.
     SettingsStore& store() const;
+    BackupService& backup() const;  // the app's; without one, a backup does nothing
     void vibrate();
     void setScreenSleep(bool never);
     void quit();

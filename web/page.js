@@ -71,6 +71,34 @@ mergeInto(LibraryManager.library, {
   esma_show_fields: function (json) {
     window.esmaPage.showFields(JSON.parse(UTF8ToString(json)));
   },
+  // The buttons that ask for a file: the page opens its picker inside a tap on one, and hands
+  // the file chosen to the app. The app takes it into a buffer of its own, or refuses one larger
+  // than it reads (none given).
+  esma_show_file_buttons: function (json) {
+    window.esmaPage.showFileButtons(JSON.parse(UTF8ToString(json)), function (file) {
+      function chosen(at, size) {
+        window.esmaPage.wake();
+        try {
+          Module['_esma_file_chosen'](at, size);
+        } catch (e) {}  // an app that has stopped takes nothing
+      }
+      if (!file) return chosen(0, -1);
+      var at = Module['_esma_file_buffer'](file.size);
+      if (!at) return chosen(0, file.size);
+      file.arrayBuffer().then(function (bytes) {
+        if (bytes.byteLength !== file.size) return chosen(0, -1);
+        HEAPU8.set(new Uint8Array(bytes), at);
+        chosen(at, bytes.byteLength);
+      }, function () { chosen(0, -1); });
+    });
+  },
+  esma_choose_file: function () {
+    window.esmaPage.chooseFile();
+  },
+  // A backup the app made, offered as a download of a JSON file.
+  esma_download: function (name, text, size) {
+    return window.esmaPage.download(UTF8ToString(name), HEAPU8.slice(text, text + size)) ? 1 : 0;
+  },
   esma_show_closed: function () {
     window.esmaPage.closed();
   },

@@ -25,6 +25,9 @@ void esma_show_failure();
 void esma_set_language(const char* id, int rightToLeft);
 void esma_show_fields(const char* json);
 void esma_sleep(int ms);
+void esma_show_file_buttons(const char* json);
+void esma_choose_file();
+int esma_download(const char* name, const char* text, int size);
 }
 
 // And the app's side of the page's calls into it (index.html, page.js).
@@ -32,6 +35,8 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE void esma_typed(const char* text) { esma::browser::typeText(text); }
 EMSCRIPTEN_KEEPALIVE void esma_key(const char* name) { esma::browser::pressKey(name); }
 EMSCRIPTEN_KEEPALIVE void esma_store_kept(int kept) { esma::browser::storeKept(kept != 0); }
+EMSCRIPTEN_KEEPALIVE char* esma_file_buffer(double size) { return esma::browser::fileBuffer((long long)size); }
+EMSCRIPTEN_KEEPALIVE void esma_file_chosen(const char* bytes, double size) { esma::browser::fileChosen(bytes, (long long)size); }
 }
 #endif
 
@@ -42,6 +47,17 @@ namespace {
 std::function<void(bool)>& storeListener() {
     static std::function<void(bool)> listener;
     return listener;
+}
+
+// The file the page is handing over, and who hears of it.
+struct FileChoice {
+    std::size_t largest = 0;
+    std::function<void(const std::string*, bool)> listener;
+    std::string bytes;
+};
+FileChoice& fileChoice() {
+    static FileChoice choice;
+    return choice;
 }
 
 // SDL carries text input in pieces of at most 31 bytes; a character is never cut in two.
@@ -65,6 +81,30 @@ void onStoreKept(std::function<void(bool)> listener) { storeListener() = std::mo
 
 void storeKept(bool kept) {
     if (storeListener()) storeListener()(kept);
+}
+
+void onFileChosen(std::size_t largest, std::function<void(const std::string*, bool)> listener) {
+    fileChoice().largest = largest;
+    fileChoice().listener = std::move(listener);
+}
+
+// Room for the file's bytes, which the page copies in; none for a file larger than a listener
+// takes, which is not read at all.
+char* fileBuffer(long long size) {
+    FileChoice& c = fileChoice();
+    if (!c.listener || size < 0 || (unsigned long long)size > c.largest) return nullptr;
+    c.bytes.assign(size_t(size), '\0');
+    return c.bytes.data();
+}
+
+// `bytes` is the buffer fileBuffer gave, filled; none: the file could not be read, or was too
+// large (a size past the largest).
+void fileChosen(const char* bytes, long long size) {
+    FileChoice& c = fileChoice();
+    if (!c.listener) return;
+    std::string taken = std::exchange(c.bytes, {});
+    if (bytes && size >= 0 && size_t(size) == taken.size()) c.listener(&taken, false);
+    else c.listener(nullptr, size >= 0 && (unsigned long long)size > c.largest);
 }
 
 void typeText(const char* utf8) {
@@ -116,6 +156,22 @@ void showFields(const std::vector<FieldOnScreen>& fields) {
     esma_show_fields(message.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
 }
 
+void showFileButtons(const std::vector<RectOnScreen>& buttons) {
+    nlohmann::json list = nlohmann::json::array();
+    for (const RectOnScreen& b : buttons)
+        list.push_back({{"left", b.left}, {"top", b.top}, {"width", b.width}, {"height", b.height}});
+    esma_show_file_buttons(list.dump().c_str());
+}
+
+bool chooseFile() {
+    esma_choose_file();
+    return true;
+}
+
+bool download(const std::string& name, const std::string& text) {
+    return esma_download(name.c_str(), text.data(), int(text.size())) != 0;
+}
+
 #else
 
 bool fitCanvas(int&, int&) { return false; }
@@ -129,6 +185,9 @@ void showClosed() {}
 void showFailure() {}
 void setLanguage(const char*, bool) {}
 void showFields(const std::vector<FieldOnScreen>&) {}
+void showFileButtons(const std::vector<RectOnScreen>&) {}
+bool chooseFile() { return false; }
+bool download(const std::string&, const std::string&) { return false; }
 
 #endif
 

@@ -4,7 +4,9 @@
 // text boxes over the input fields for a phone's keyboard, and the page shown once the app has
 // quit. Off the web each call does nothing and says so.
 
+#include <cstddef>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/Input.h"
@@ -51,6 +53,23 @@ void showFields(const std::vector<FieldOnScreen>& fields);
 // as text input, and a key by its SDL name ("Return", "Backspace") as a press and a release.
 void typeText(const char* utf8);
 void pressKey(const char* name);
+
+// The buttons that ask the user for a file, for the page to open its file picker inside a tap
+// on one (a phone opens one only inside a gesture); called when any of them changes.
+void showFileButtons(const std::vector<RectOnScreen>& buttons);
+
+// Opens the page's file picker, unless a tap on a file button has just opened it. False off the web.
+bool chooseFile();
+
+// What the page hands over of the file chosen in its picker: its bytes, or none when it could
+// not be read (`tooLarge` when it is larger than `largest` bytes, which are all a listener
+// takes). One listener at a time; an empty function stops listening.
+void onFileChosen(std::size_t largest, std::function<void(const std::string* bytes, bool tooLarge)> listener);
+char* fileBuffer(long long size);
+void fileChosen(const char* bytes, long long size);
+
+// Offers `text` to the user as a download named `name` (a JSON file). False off the web.
+bool download(const std::string& name, const std::string& text);
 
 // The plain page with one button that starts the app again.
 void showClosed();

@@ -71,6 +71,7 @@ public:
         f.keysDown.clear();
         f.typed.clear();
         f.backspaces = 0;
+        f.dropped.clear();
         SDL_Event polled;
         while (SDL_PollEvent(&polled)) {
             if (polled.type == SDL_WINDOWEVENT) exposed_ = true;  // shown, resized, uncovered: draw again
@@ -103,6 +104,10 @@ public:
                     f.keysDown.push_back(keyOf(e.key.keysym.sym));
                     break;
                 case SDL_TEXTINPUT: f.typed += e.text.text; break;
+                case SDL_DROPFILE:
+                    if (e.drop.file) f.dropped.push_back(e.drop.file);
+                    SDL_free(e.drop.file);
+                    break;
             }
             changed = wasDown != (mouseDown_ || rightDown_ || !fingers_.empty());
         }
@@ -213,12 +218,19 @@ public:
     }
 
     // The input fields, told to the page when any of them has moved, changed or taken the
-    // focus, so that the text boxes it keeps over them for a phone's keyboard follow.
+    // focus, so that the text boxes it keeps over them for a phone's keyboard follow; and the
+    // buttons that ask for a file, whose tap the page answers with its file picker.
     void showFields() {
         std::vector<FieldOnScreen> now = engine_.fieldsOnScreen();
-        if (now == fields_) return;
-        fields_ = std::move(now);
-        browser::showFields(fields_);
+        if (now != fields_) {
+            fields_ = std::move(now);
+            browser::showFields(fields_);
+        }
+        std::vector<RectOnScreen> buttons = engine_.fileButtonsOnScreen();
+        if (buttons != fileButtons_) {
+            fileButtons_ = std::move(buttons);
+            browser::showFileButtons(fileButtons_);
+        }
     }
 
     // A script's frames instead of the user's, each held for its share of real time so that
@@ -275,6 +287,7 @@ private:
     std::uint64_t shown_ = 0;  // the signature of the frame on the screen
     std::size_t presented_ = 0, quads_ = 0;
     std::vector<FieldOnScreen> fields_;  // as the page was last told
+    std::vector<RectOnScreen> fileButtons_;
 };
 
 }  // namespace

@@ -18,7 +18,7 @@ namespace {
 // The captions under a title or a bead that a reader may pass over, and the help bubbles.
 const std::set<std::string> kSecondary = {"Ipucu", "Kaydir", "SesAciklama", "SlaytEfektiAciklama",
                                           "DokunmaEfektiAciklama", "HatirlamaAciklama", "YeniAciklama",
-                                          "GunBasiAciklama", "KartAciklama", "KartDurum", "Sayim", "Liste"};
+                                          "GunBasiAciklama", "YedekAciklama", "KartAciklama", "KartDurum", "Sayim", "Liste"};
 
 // The screens every language shares, and (by the language table) those made for each one.
 const char* const kShared[] = {"Tesbih", "TesbihSecmeDeneme", "Petek", "Ayarlar", "Sayac", "Simit", "KolayTest",

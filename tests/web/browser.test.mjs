@@ -1226,3 +1226,74 @@ test('a new build waiting is announced in the page\'s language, and its button r
     rmSync(folder, { recursive: true, force: true });
   }
 });
+
+// The settings' backup: "Save a backup" downloads the app's JSON, and "Restore a backup" opens
+// the page's file picker inside the tap (a phone opens none outside a gesture); the file chosen
+// is restored into a fresh store, and a cut one is refused with nothing changed.
+test('the settings save a backup as a download and restore one chosen in the picker', async () => {
+  const downloads = mkdtempSync(join(tmpdir(), 'esma-downloads-'));
+  const settings = ['store int FirstLaunch 1', 'store int Lang 2', 'store int Ayarlar 1', 'store int ilkayarlar 1'];
+  const saving = await browser.createBrowserContext();
+  try {
+    await storeFrom(saving, [...settings, 'store text Esma1 "12-El-Halik"', 'store int Hedefsayi1 33',
+                             'progress 12-El-Halik missed']);
+    const cdp = await browser.target().createCDPSession();
+    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads, browserContextId: saving.id });
+    const { page, events } = await openTab(saving, '&screen=Ayarlar');
+    await screenShown(events, 'Ayarlar');
+    await tap(page, where('Ayarlar', 'YedekKaydet'));
+    await until('expected a downloaded backup', () => readdirSync(downloads).some((f) => f.endsWith('.json')));
+    const [name] = readdirSync(downloads).filter((f) => f.endsWith('.json'));
+    assert.match(name, /^esma-backup-\d{4}-\d{2}-\d{2}\.json$/);
+    const saved = JSON.parse(readFileSync(join(downloads, name), 'utf8'));
+    assert.equal(saved.format, 'esma-backup');
+    assert.equal(saved.slots.slot1.Esma1, '12-El-Halik');
+    assert.equal(saved.slots.slot1.Hedefsayi1, 33);
+    assert.deepEqual(Object.keys(saved.names), ['12-El-Halik']);
+    assert.equal(events.filter((e) => e.event === 'backup' && e.action === 'save').length, 1);
+    await cdp.detach();
+  } finally {
+    await saving.close();
+  }
+
+  const restoring = await browser.createBrowserContext();
+  try {
+    await storeFrom(restoring, settings);
+    const { page, events } = await openTab(restoring, '&screen=Ayarlar');
+    await screenShown(events, 'Ayarlar');
+    const button = where('Ayarlar', 'YedekGeriYukle');
+    // By a finger, and by a mouse, whose press the page sees too.
+    const click = async () => {
+      const box = await (await page.$('canvas')).boundingBox();
+      await page.mouse.click(box.x + (button.x * box.width) / kDesign.width, box.y + (button.y * box.height) / kDesign.height);
+    };
+    const choose = async (file, press = () => tap(page, button)) => {
+      const [chooser] = await Promise.all([page.waitForFileChooser({ timeout: 5000 }), press()]);
+      assert.ok(!chooser.isMultiple());
+      await chooser.accept([file]);
+    };
+    // A cut file first: refused, and nothing written.
+    const cut = join(downloads, 'cut.json');
+    writeFileSync(cut, readFileSync(join(downloads, readdirSync(downloads)[0])).subarray(0, 200));
+    await choose(cut);
+    await until('expected the cut file refused', () => events.some((e) => e.event === 'backup-failed'));
+    assert.deepEqual(events.filter((e) => e.event === 'backup-failed').map((e) => e.why), ['cut-short']);
+    assert.ok(events.some((e) => e.event === 'notice' && e.text === 'This backup is cut short; nothing was changed.'));
+    assert.equal(writesOf(events, 'store', 'Esma1').length, 0);
+
+    await new Promise((r) => setTimeout(r, 1000));  // a moment, as a person takes, before a click
+    await choose(join(downloads, readdirSync(downloads).find((f) => f.startsWith('esma-backup-'))), click);
+    await until('expected the backup restored', () => events.some((e) => e.event === 'backup' && e.action === 'restore'));
+    const restored = events.find((e) => e.event === 'backup' && e.action === 'restore');
+    assert.equal(restored.slots, 1);
+    assert.equal(restored.names, 1);
+    assert.deepEqual(writesOf(events, 'store', 'Esma1').map((e) => e.value), ['12-El-Halik']);
+    assert.ok(events.some((e) => e.event === 'notice' && e.text === 'Backup restored. Names taken from it: 1; dhikr slots: 1.'));
+    // One picker a tap: the app's own call for it, a frame later, found it open.
+    assert.equal(events.filter((e) => e.event === 'backup-failed').length, 1);
+    await storeWritten(page);
+  } finally {
+    await restoring.close();
+    rmSync(downloads, { recursive: true, force: true });
+  }
+});

@@ -1,11 +1,13 @@
-// What the page's text boxes hand the app arrives as the window's own typing would: text in
-// SDL's pieces, never a character cut in two, and keys as a press and a release.
+// What the page hands the app arrives as the window's own input would: text in SDL's pieces, never
+// a character cut in two, keys as a press and a release, and a file chosen in its picker whole.
 
 #include "engine/sdl/Browser.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,6 +61,45 @@ TEST_F(BrowserInput, AKeyIsAPressAndARelease) {
     EXPECT_EQ(seen[1].type, SDL_KEYUP);
     EXPECT_EQ(seen[2].key.keysym.sym, SDLK_BACKSPACE);
     EXPECT_EQ(seen[3].type, SDL_KEYUP);
+}
+
+// A file chosen in the page's picker: its bytes reach the listener whole, into room the app
+// made for them; one larger than the listener takes is never copied in, and says so.
+TEST(BrowserFile, AChosenFileReachesTheListenerWholeOrSaysWhyNot) {
+    struct Heard {
+        bool called = false, tooLarge = false;
+        std::optional<std::string> bytes;
+    } heard;
+    browser::onFileChosen(8, [&](const std::string* bytes, bool tooLarge) {
+        heard.called = true;
+        heard.tooLarge = tooLarge;
+        if (bytes) heard.bytes = *bytes;
+    });
+    const struct {
+        long long size;
+        const char* bytes;  // copied into the room given; none: the page could not read the file
+        bool given, tooLarge;
+    } cases[] = {
+        {5, "{\"a\"}", true, false},
+        {8, "12345678", true, false},
+        {0, "", true, false},
+        {9, nullptr, false, true},
+        {3, nullptr, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        heard = {};
+        char* room = browser::fileBuffer(c.size);
+        ASSERT_EQ(room != nullptr, c.given);
+        if (room && c.bytes) std::memcpy(room, c.bytes, size_t(c.size));
+        browser::fileChosen(room && c.bytes ? room : nullptr, c.bytes || !room ? c.size : -1);
+        ASSERT_TRUE(heard.called);
+        EXPECT_EQ(heard.tooLarge, c.tooLarge);
+        if (c.bytes) EXPECT_EQ(heard.bytes, std::string(c.bytes, size_t(c.size)));
+        else EXPECT_FALSE(heard.bytes.has_value());
+    }
+    browser::onFileChosen(0, nullptr);
+    EXPECT_EQ(browser::fileBuffer(1), nullptr) << "no listener: no room";
 }
 
 }  // namespace
