@@ -268,16 +268,18 @@ SDL_Texture* SdlCanvas::dotTexture() {
 }
 
 SdlCanvas::Held* SdlCanvas::text(const std::string& content, const std::string& family, float size,
-                                 int wrapWidth, int maxHeight, Align align) {
-    std::string key = family + "|" + std::to_string(int(size)) + "|" + std::to_string(wrapWidth) + "|" +
-                      std::to_string(maxHeight) + "|" + std::to_string(int(align)) + "|" + content;
+                                 int wrapWidth, int maxHeight, Align align, float arabicLeast) {
+    std::string key = family + "|" + std::to_string(int(size)) + "|" + std::to_string(int(arabicLeast)) + "|" +
+                      std::to_string(wrapWidth) + "|" + std::to_string(maxHeight) + "|" + std::to_string(int(align)) +
+                      "|" + content;
     if (auto it = texts_.find(key); it != texts_.end()) {
         it->second.used = draws_;
         return &it->second;
     }
     grew_ = true;
     Held t;
-    if (SDL_Surface* s = typesetter_.render(typesetter_.set(content, family, size, wrapWidth, maxHeight), align)) {
+    Typesetter::Setting set = typesetter_.set(content, family, size, wrapWidth, maxHeight, arabicLeast);
+    if (SDL_Surface* s = typesetter_.render(set, align)) {
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
         t = {SDL_CreateTextureFromSurface(renderer_, s), s->w, s->h, draws_, 0};
         SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
@@ -297,7 +299,7 @@ void SdlCanvas::drawLabel(const DrawQuad& q, Vec2 offset) {
     float scale = size.x / o.size.x;
     Align align = o.label ? o.label->align : Align::Left;
     Held* t = text(content, o.label ? o.label->font : "sans", (o.label ? o.label->size : 48) * scale, int(size.x),
-                   int(size.y), align);
+                   int(size.y), align, kArabicLeast * scale);
     if (!t || !t->texture) return;
     float w = std::min<float>(t->width, size.x), h = std::min<float>(t->height, size.y * kArabicLineRoom);
     DrawQuad box = q;

@@ -65,7 +65,7 @@ private:
     SDL_Texture* pictureTexture(const Picture& p, float side);
     SDL_Texture* dotTexture();
     Held* text(const std::string& content, const std::string& font, float size, int wrapWidth, int maxHeight,
-                      Align align);
+               Align align, float arabicLeast);
     void drawQuad(const DrawQuad& q, SDL_Texture* texture, Vec2 offset, Vec2 uv0 = {0, 0}, Vec2 uv1 = {1, 1});
     void drawLabel(const DrawQuad& q, Vec2 offset);
 

@@ -135,10 +135,11 @@ std::vector<std::string> Typesetter::lines(TTF_Font* f, const std::string& text,
 }
 
 Typesetter::Setting Typesetter::set(const std::string& text, const std::string& family, float size, int width,
-                                    int height) {
+                                    int height, float arabicLeast) {
     const bool arabic = hasArabic(text);
     // Arabic faces draw small beside Latin ones of the same size.
     if (arabic && family.rfind("naskh", 0) != 0) size *= 1.15f;
+    if (arabic) size = std::max(size, arabicLeast);
     const std::string shaped = arabic ? numbersTurnedForRightToLeft(text) : text;
     const int room = arabic ? int(height * kArabicLineRoom) : height;
     width = std::max(1, width);
@@ -208,7 +209,7 @@ DrawnText Typesetter::drawn(const DrawQuad& q, bool ink) {
     if (text.empty() || o.size.x <= 0) return {};
     float scale = size.x / o.size.x;
     Setting s = set(text, o.label ? o.label->font : "sans", (o.label ? o.label->size : 48) * scale, int(size.x),
-                    int(size.y));
+                    int(size.y), kArabicLeast * scale);
     float w = std::min<float>(s.width, size.x), h = std::min<float>(s.height, size.y * kArabicLineRoom);
     auto corners = textCorners(q, w, h);
     DrawnText d{s.size, bounds(corners), {}};

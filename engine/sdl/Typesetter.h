@@ -19,6 +19,9 @@ namespace esma {
 
 // Arabic faces keep tall empty margins for stacked marks: their lines may outgrow the label's box.
 constexpr float kArabicLineRoom = 1.5f;
+// Arabic is set at this many design pixels at least, where Latin reads at 36: its letters are
+// smaller at a size, and its marks finer.
+constexpr float kArabicLeast = 40;
 
 bool hasArabic(const std::string& text);
 
@@ -38,8 +41,10 @@ public:
         int size = 0;              // the pixels its glyphs are set at, after fitting
         int width = 0, height = 0;
     };
-    // The text set at `size` pixels or less, to fit `width` × `height` pixels.
-    Setting set(const std::string& text, const std::string& family, float size, int width, int height);
+    // The text set at `size` pixels or less, to fit `width` × `height` pixels; Arabic at
+    // `arabicLeast` pixels at least, as long as it fits.
+    Setting set(const std::string& text, const std::string& family, float size, int width, int height,
+                float arabicLeast = 0);
     // The setting's lines, white on clear, each aligned in the widest line's width; null if none.
     SDL_Surface* render(const Setting& setting, Align align) const;
 

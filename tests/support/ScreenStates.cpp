@@ -34,9 +34,8 @@ std::vector<ScreenState> states() {
     for (const char* s : kOwn) out.push_back({std::string(s) + ": as it opens", s, ""});
     // The hint screens again once their hints have been seen.
     for (const settings::HintKeys& k : settings::kHintScreens)
-        out.push_back({std::string(k.screen()) + ": hints seen", k.screen(),
-                       std::string("store int ") + k.firstVisit.name + " 1\nstore int " + k.firstPress.name +
-                           " 1\nwait 0.5\n"});
+        out.push_back({std::string(k.screen()) + ": hints seen", k.screen(), "",
+                       {{k.firstVisit.name, 1}, {k.firstPress.name, 1}}});
     const std::vector<ScreenState> reached = {
         {"Petek: a Name's card", "Petek", "tap 12\nwait 1\n"},
         {"Taslizemin: a Name's card", "Taslizemin", "tap 2\nwait 1\n"},
@@ -78,6 +77,7 @@ std::string screenIn(const ScreenState& state, const names::Language& l) {
 void reach(Harness& h, const ScreenState& state, const names::Language& l) {
     h.store().setInt("Lang", l.code);
     h.store().setInt("FirstLaunch", 1);
+    for (const auto& [key, value] : state.stored) h.store().setInt(key, value);
     h.open(screenIn(state, l));
     h.frames(2);
     if (state.script.empty()) return;

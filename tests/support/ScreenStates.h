@@ -18,6 +18,7 @@ struct ScreenState {
     std::string name;    // "Petek: the card", as failures name it
     std::string screen;  // a screen every language shares, or a language's own: "@mainMenu"
     std::string script;  // runner lines from the screen as it opens to the state; may be empty
+    std::vector<std::pair<std::string, int>> stored = {};  // whole numbers the store holds before it opens
 };
 
 const std::vector<ScreenState>& screenStates();
