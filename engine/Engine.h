@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/Input.h"
+#include "engine/Reading.h"
 #include "engine/Resources.h"
 #include "engine/Screen.h"
 #include "engine/ScreenLoader.h"
@@ -98,6 +99,9 @@ public:
     // The screen's input fields that can be seen, in design order: where each one is, what it
     // takes, which one typing goes to and what it holds.
     std::vector<FieldOnScreen> fieldsOnScreen();
+
+    // The screen's visible buttons and texts with their words, in reading order (engine/Reading.h).
+    std::vector<ReadItem> readingList();
 
     // A line over whatever screen shows, for `seconds` of app time: what the app must tell
     // the user that no screen was made for, such as settings that cannot be saved.
