@@ -72,7 +72,8 @@ std::string narrate(const Registry::Shown& s, names::Tongue t) {
     if (does(s, kBoardCell) && isNumber(s.name) && s.name.size() <= 2) {
         const int n = std::stoi(s.name);
         const auto& all = names::catalogue();
-        if (n >= 1 && n <= int(all.size())) return s.name + ", " + IsimYazisi::metin(all[size_t(n - 1)], "isim", t);
+        if (n >= 1 && n <= int(all.size()))
+            return s.name + (t == names::kArabic ? "، " : ", ") + IsimYazisi::metin(all[size_t(n - 1)], "isim", t);
     }
     for (const Said& said : kPictures)
         if (s.picture == said.picture) return names::says(said.key, t);

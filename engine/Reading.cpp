@@ -16,6 +16,7 @@ namespace {
 constexpr float kSeen = 0.05f;      // an alpha below this draws nothing a user could make out
 constexpr float kTitleSize = 64;    // a title is set this large, or larger, in the serif
 constexpr const char* kTitleFont = "serif-bold";
+constexpr float kLegible = 32;     // design pixels: a picture drawn smaller (a drum's row far round) says nothing
 constexpr float kJoined = 0.25f;    // boxes of digits this close (in their height) hold one number
 
 struct Found {
@@ -60,6 +61,7 @@ public:
         walk(screen_.canvas());
         walkWorld(screen_.world());
         nameFromNeighbours();
+        dropNamedUnder();
         std::vector<std::vector<Found>> rows = inRows();
         std::vector<ReadItem> out;
         for (auto& row : rows)
@@ -76,10 +78,19 @@ private:
         return oneLine(narration_.words(shown, engine_.store()));
     }
 
+    bool fromRight() { return narration_.rightToLeft && narration_.rightToLeft(engine_.store()); }
+
     static const Picture* pictureOf(const Object& o) {
         if (o.image && o.image->picture && o.image->color.a >= kSeen) return &o.image->picture;
         if (o.sprite && o.sprite->picture && o.sprite->color.a >= kSeen) return &o.sprite->picture;
         return nullptr;
+    }
+
+    // A picture's words, where it is drawn large enough to be made out.
+    void addPicture(const Object& o, const Picture& p, const ScreenRect& r) {
+        if (r.right - r.left < kLegible || r.top - r.bottom < kLegible) return;
+        std::string w = words(o, p);
+        if (!w.empty()) add(ReadItem::Kind::Text, std::move(w), r);
     }
 
     void add(ReadItem::Kind kind, std::string words, const ScreenRect& r) {
@@ -107,8 +118,7 @@ private:
             if (o.label) {
                 text(*o.label, *r);
             } else if (const Picture* p = pictureOf(o)) {
-                std::string w = words(o, *p);
-                if (!w.empty()) add(ReadItem::Kind::Text, w, *r);
+                addPicture(o, *p, *r);
             }
         }
         for (auto& c : o.children()) walk(*c);
@@ -118,10 +128,7 @@ private:
     void walkWorld(Object& o) {
         if (!o.active) return;
         if (const Picture* p = pictureOf(o))
-            if (auto r = screen_.rectOnScreen(o)) {
-                std::string w = words(o, *p);
-                if (!w.empty()) add(ReadItem::Kind::Text, w, *r);
-            }
+            if (auto r = screen_.rectOnScreen(o)) addPicture(o, *p, *r);
         for (auto& c : o.children()) walkWorld(*c);
     }
 
@@ -150,7 +157,7 @@ private:
             if (!part.label || !part.activeInTree() || !screen_.rectOnScreen(part) || part.label->color.a < kSeen) return;
             std::string t = oneLine(part.label->text);
             if (t.empty()) return;
-            if (!all.empty()) all += ", ";
+            if (!all.empty()) all += fromRight() ? "، " : ", ";  // the Arabic comma where rows read from the right
             all += t;
         });
         return all;
@@ -189,14 +196,32 @@ private:
         }
     }
 
-    // Top to bottom; what stands beside the first of a row (its middle within that one's height)
-    // is in the row, read from the left, or from the right where the language reads so.
+    // Each one's middle within the other's height: the two stand side by side.
+    static bool beside(const Found& a, const Found& b) {
+        return a.cy() >= b.rect.bottom && a.cy() <= b.rect.top && b.cy() >= a.rect.bottom && b.cy() <= a.rect.top;
+    }
+
+    // A picture a button lies over and is named by (a drum's box over its Name) is said once, by the button.
+    void dropNamedUnder() {
+        auto saidByButton = [&](const Found& t) {
+            if (t.item.kind == ReadItem::Kind::Button) return false;
+            for (const Found& b : found_)
+                if (b.item.kind == ReadItem::Kind::Button && b.item.words == t.item.words && t.cx() >= b.rect.left &&
+                    t.cx() <= b.rect.right && t.cy() >= b.rect.bottom && t.cy() <= b.rect.top)
+                    return true;
+            return false;
+        };
+        found_.erase(std::remove_if(found_.begin(), found_.end(), saidByButton), found_.end());
+    }
+
+    // Top to bottom; what stands beside the first of a row is in the row, read from the left, or
+    // from the right where the language reads so.
     std::vector<std::vector<Found>> inRows() {
         std::stable_sort(found_.begin(), found_.end(), [](const Found& a, const Found& b) { return a.cy() > b.cy(); });
-        const bool fromRight = narration_.rightToLeft && narration_.rightToLeft(engine_.store());
+        const bool fromRight = this->fromRight();
         std::vector<std::vector<Found>> rows;
         for (Found& f : found_) {
-            if (rows.empty() || f.cy() < rows.back().front().rect.bottom) rows.emplace_back();
+            if (rows.empty() || !beside(rows.back().front(), f)) rows.emplace_back();
             rows.back().push_back(std::move(f));
         }
         for (auto& row : rows)

@@ -71,6 +71,10 @@ mergeInto(LibraryManager.library, {
   esma_show_fields: function (json) {
     window.esmaPage.showFields(JSON.parse(UTF8ToString(json)));
   },
+  // The screen's buttons and texts, for the page's list that a screen reader reads.
+  esma_show_reading: function (json) {
+    window.esmaPage.showReading(JSON.parse(UTF8ToString(json)));
+  },
   esma_show_closed: function () {
     window.esmaPage.closed();
   },

@@ -24,6 +24,7 @@ void esma_show_closed();
 void esma_show_failure();
 void esma_set_language(const char* id, int rightToLeft);
 void esma_show_fields(const char* json);
+void esma_show_reading(const char* json);
 void esma_sleep(int ms);
 }
 
@@ -32,6 +33,7 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE void esma_typed(const char* text) { esma::browser::typeText(text); }
 EMSCRIPTEN_KEEPALIVE void esma_key(const char* name) { esma::browser::pressKey(name); }
 EMSCRIPTEN_KEEPALIVE void esma_store_kept(int kept) { esma::browser::storeKept(kept != 0); }
+EMSCRIPTEN_KEEPALIVE void esma_activate(int item) { esma::browser::activate(item); }
 }
 #endif
 
@@ -41,6 +43,11 @@ namespace {
 
 std::function<void(bool)>& storeListener() {
     static std::function<void(bool)> listener;
+    return listener;
+}
+
+std::function<void(int)>& activateListener() {
+    static std::function<void(int)> listener;
     return listener;
 }
 
@@ -65,6 +72,12 @@ void onStoreKept(std::function<void(bool)> listener) { storeListener() = std::mo
 
 void storeKept(bool kept) {
     if (storeListener()) storeListener()(kept);
+}
+
+void onActivate(std::function<void(int)> listener) { activateListener() = std::move(listener); }
+
+void activate(int item) {
+    if (activateListener()) activateListener()(item);
 }
 
 void typeText(const char* utf8) {
@@ -116,6 +129,16 @@ void showFields(const std::vector<FieldOnScreen>& fields) {
     esma_show_fields(message.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
 }
 
+void showReading(const std::string& screen, const std::vector<ReadItem>& items) {
+    static const char* const kKinds[] = {"heading", "text", "button"};
+    nlohmann::json list = nlohmann::json::array();
+    for (const ReadItem& i : items)
+        list.push_back({{"kind", kKinds[int(i.kind)]}, {"words", i.words}, {"left", i.left}, {"top", i.top},
+                        {"width", i.width}, {"height", i.height}});
+    nlohmann::json message = {{"screen", screen}, {"items", std::move(list)}};
+    esma_show_reading(message.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
+}
+
 #else
 
 bool fitCanvas(int&, int&) { return false; }
@@ -129,6 +152,7 @@ void showClosed() {}
 void showFailure() {}
 void setLanguage(const char*, bool) {}
 void showFields(const std::vector<FieldOnScreen>&) {}
+void showReading(const std::string&, const std::vector<ReadItem>&) {}
 
 #endif
 
