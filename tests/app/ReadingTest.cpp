@@ -70,7 +70,7 @@ TEST(Reading, MenusSpeakTheirLanguageAndArabicRowsReadFromTheRight) {
         EXPECT_EQ(buttons[0].rfind(says("AnaMenu.modules", l.code), 0), 0u) << buttons[0];
         EXPECT_EQ(buttons[5], says("AnaMenu.language", l.code));
     }
-    const auto english = open("Tesbih", 2, {"ilktesbih"}).read(), arabic = open("Tesbih", 3, {"ilktesbih"}).read();
+    const auto english = open("Tesbih", 2, {"Tesbih", "ilktesbih"}).read(), arabic = open("Tesbih", 3, {"Tesbih", "ilktesbih"}).read();
     const std::vector<std::string> en = {says("Okuyucu.Geri", 2), "Tasbih", says("Okuyucu.SesAcik", 2)};
     const std::vector<std::string> ar = {says("Okuyucu.Geri", 3), says("Tesbih.Baslik", 3), says("Okuyucu.SesAcik", 3)};
     EXPECT_EQ(std::vector<std::string>({english[0].words, english[1].words, english[2].words}), en);
@@ -93,12 +93,12 @@ TEST(Reading, PictureButtonsAreNamedInWords) {
     for (int lang : {1, 2, 3, 4, 5}) {
         SCOPED_TRACE(lang);
         const std::string spelling12 = spelling(12, lang);
-        auto board = open("Petek", lang, {"ilkpetek"}).read();
+        auto board = open("Petek", lang, {"Petek", "ilkpetek"}).read();
         EXPECT_TRUE(find(board, says("Okuyucu.Geri", lang)));
         EXPECT_TRUE(find(board, says("Okuyucu.SlaytBaslat", lang)));
         EXPECT_TRUE(find(board, says("Okuyucu.SesAcik", lang)));
         EXPECT_TRUE(find(board, "12" + std::string(lang == 3 ? "، " : ", ") + spelling12)) << "a board's cell says its Name";
-        auto settings = open("Ayarlar", lang, {"ilkayarlar"}).read();
+        auto settings = open("Ayarlar", lang, {"Ayarlar", "ilkayarlar"}).read();
         EXPECT_TRUE(find(settings, says("Okuyucu.Azalt", lang)));
         EXPECT_TRUE(find(settings, says("Okuyucu.Gec", lang)));
         const ReadItem* sound = nullptr;
@@ -113,8 +113,9 @@ TEST(Reading, PictureButtonsAreNamedInWords) {
 TEST(Reading, ACountDrawnInDigitsIsOneNumber) {
     for (int lang : {2, 3}) {
         SCOPED_TRACE(lang);
-        Opened o = open("Tesbih", lang, {"ilktesbih"});
-        const ReadItem* bead = find(o.read(), says("Okuyucu.Tane", lang));
+        Opened o = open("Tesbih", lang, {"Tesbih", "ilktesbih"});
+        const auto before = o.read();
+        const ReadItem* bead = find(before, says("Okuyucu.Tane", lang));
         ASSERT_TRUE(bead);
         for (int i = 0; i < 12; ++i) {
             o.h->tap(bead->tapX, bead->tapY);

@@ -1113,7 +1113,7 @@ async function activate(page, words) {
 }
 
 // What the app did after a screen: the trace's events without their clock.
-function after(events, screen) {
+function eventsAfter(events, screen) {
   const from = events.findIndex((e) => e.event === 'screen' && e.name === screen);
   return events.slice(from + 1).map(({ frame, t, ...rest }) => JSON.stringify(rest));
 }
@@ -1131,22 +1131,23 @@ test('a screen reader finds the language page\'s five languages as buttons, and 
     assert.equal(await page.evaluate(() => document.activeElement.id), 'canvas', 'the canvas keeps the focus');
     await activate(page, 'English');
     await screenShown(events, 'IngilizceTanitimSahnesi');
-    read = after(events, 'ilkdilsayfasi').slice(0, 3);
+    read = eventsAfter(events, 'ilkdilsayfasi').slice(0, 3);
   });
   await inFreshProfile(async (page) => {
     const events = await open(page);
     await screenShown(events, 'ilkdilsayfasi');
     await tap(page, designCentre('ilkdilsayfasi', 'Ingilizce'));
     await screenShown(events, 'IngilizceTanitimSahnesi');
-    tapped = after(events, 'ilkdilsayfasi').slice(0, 3);
+    tapped = eventsAfter(events, 'ilkdilsayfasi').slice(0, 3);
   });
+  assert.ok(read.some((e) => e.includes('"key":"Lang"')), read.join('\n'));
   assert.deepEqual(read, tapped, 'the same events, in the same order');
 });
 
 test('a menu and the tasbih are read in the app\'s language, Arabic rows from the right, and the list follows the count', async () => {
   const context = await browser.createBrowserContext();
   try {
-    await storeFrom(context, ['store int FirstLaunch 1', 'store int Lang 2', 'store int ilktesbih 1']);
+    await storeFrom(context, ['store int FirstLaunch 1', 'store int Lang 2', 'store int Tesbih 1', 'store int ilktesbih 1']);
     let { page, events } = await openTab(context, '&screen=EzberlemeModulleriIngilizce');
     await readingShows(page, 'Back');
     let tree = await readerTree(page);
@@ -1173,7 +1174,7 @@ test('a menu and the tasbih are read in the app\'s language, Arabic rows from th
   }
   const arabic = await browser.createBrowserContext();
   try {
-    await storeFrom(arabic, ['store int FirstLaunch 1', 'store int Lang 3', 'store int ilktesbih 1']);
+    await storeFrom(arabic, ['store int FirstLaunch 1', 'store int Lang 3', 'store int Tesbih 1', 'store int ilktesbih 1']);
     const { page } = await openTab(arabic, '&screen=Tesbih');
     await readingShows(page, 'المسبحة');
     const boxes = await readingBoxes(page);
