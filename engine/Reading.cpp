@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <functional>
+#include <utility>
 
 #include "engine/Engine.h"
 
@@ -144,11 +146,35 @@ private:
         auto r = screen_.rectOnScreen(o);
         if (!r) return;
         const Vec2 middle{(r->left + r->right) / 2, (r->bottom + r->top) / 2};
-        if (!within(o, engine_.interfaceAt(middle))) return;  // under something else: no one can press it
+        if (covered(o, middle) && !within(o, engine_.interfaceAt(middle))) return;  // no one can press it
         std::string w = words(o, o.image ? o.image->picture : Picture{});
         if (w.empty()) w = ownTexts(o);
         if (w.empty()) w = pictureUnder(middle, o);
         add(ReadItem::Kind::Button, w, *r);
+    }
+
+    // Whether anything drawn over the button may take a press at that point: only then is the
+    // engine's hit test (every element, in depth) needed to tell.
+    bool covered(const Object& button, Vec2 p) {
+        if (catchers_.empty()) listCatchers();
+        bool after = false;
+        for (const auto& [o, r] : catchers_) {
+            if (o == &button) after = true;
+            else if (after && !within(button, o) && p.x >= r.left && p.x <= r.right && p.y >= r.bottom && p.y <= r.top)
+                return true;
+        }
+        return false;
+    }
+
+    // What takes presses, in the order it is drawn, where it is on the screen.
+    void listCatchers() {
+        std::function<void(Object&)> walk = [&](Object& o) {
+            if (!o.active) return;
+            if ((o.image && o.image->catchesPresses) || o.button || o.inputField)
+                if (auto r = screen_.rectOnScreen(o)) catchers_.push_back({&o, *r});
+            for (auto& c : o.children()) walk(*c);
+        };
+        walk(screen_.canvas());
     }
 
     std::string ownTexts(Object& o) {
@@ -270,6 +296,7 @@ private:
     Screen& screen_;
     const Registry::Narration& narration_;
     std::vector<Found> found_;
+    std::vector<std::pair<const Object*, ScreenRect>> catchers_;
 };
 
 }  // namespace
