@@ -1112,10 +1112,11 @@ async function activate(page, words) {
   await page.$$eval('#reading button', (all, w) => all.find((b) => b.textContent === w).click(), words);
 }
 
-// What the app did after a screen: the trace's events without their clock.
-function eventsAfter(events, screen) {
+// What the app did from one screen to the next: the trace's events without their clock.
+function eventsBetween(events, screen, next) {
   const from = events.findIndex((e) => e.event === 'screen' && e.name === screen);
-  return events.slice(from + 1).map(({ frame, t, ...rest }) => JSON.stringify(rest));
+  const to = events.findIndex((e) => e.event === 'screen' && e.name === next);
+  return events.slice(from + 1, to + 1).map(({ frame, t, ...rest }) => JSON.stringify(rest));
 }
 
 test('a screen reader finds the language page\'s five languages as buttons, and one pressed there goes on as a tap on it does', async () => {
@@ -1131,14 +1132,14 @@ test('a screen reader finds the language page\'s five languages as buttons, and 
     assert.equal(await page.evaluate(() => document.activeElement.id), 'canvas', 'the canvas keeps the focus');
     await activate(page, 'English');
     await screenShown(events, 'IngilizceTanitimSahnesi');
-    read = eventsAfter(events, 'ilkdilsayfasi').slice(0, 3);
+    read = eventsBetween(events, 'ilkdilsayfasi', 'IngilizceTanitimSahnesi');
   });
   await inFreshProfile(async (page) => {
     const events = await open(page);
     await screenShown(events, 'ilkdilsayfasi');
     await tap(page, designCentre('ilkdilsayfasi', 'Ingilizce'));
     await screenShown(events, 'IngilizceTanitimSahnesi');
-    tapped = eventsAfter(events, 'ilkdilsayfasi').slice(0, 3);
+    tapped = eventsBetween(events, 'ilkdilsayfasi', 'IngilizceTanitimSahnesi');
   });
   assert.ok(read.some((e) => e.includes('"key":"Lang"')), read.join('\n'));
   assert.deepEqual(read, tapped, 'the same events, in the same order');
@@ -1175,6 +1176,14 @@ test('a menu and the tasbih are read in the app\'s language, Arabic rows from th
   const arabic = await browser.createBrowserContext();
   try {
     await storeFrom(arabic, ['store int FirstLaunch 1', 'store int Lang 3', 'store int Tesbih 1', 'store int ilktesbih 1']);
+    const menu = (await openTab(arabic, '&screen=EzberlemeModulleriArapca')).page;
+    await readingShows(menu, 'رجوع');
+    const entries = await readingBoxes(menu);
+    assert.deepEqual(entries.slice(0, 2).map((b) => [b.tag, b.words]), [['BUTTON', 'رجوع'], ['H1', 'احفظ']]);
+    assert.ok(entries[0].left > entries[1].left, 'back, at the right, is read first');
+    assert.deepEqual(named(await readerTree(menu), 'button').slice(1).map((b) => b.split('،')[0]),
+      ['لوحة الأسماء', 'عجلة الأسماء', 'الصفحات', 'أسطوانة الأسماء', 'تمرين']);
+    await menu.close();
     const { page } = await openTab(arabic, '&screen=Tesbih');
     await readingShows(page, 'المسبحة');
     const boxes = await readingBoxes(page);
