@@ -15,11 +15,11 @@ namespace esma {
 
 namespace {
 
-constexpr float kSeen = 0.05f;      // an alpha below this draws nothing a user could make out
-constexpr float kTitleSize = 64;    // a title is set this large, or larger, in the serif
+constexpr float kSeen = 0.05f;    // an alpha below this draws nothing a user could make out
+constexpr float kTitleSize = 64;  // a title is set this large, or larger, in the serif
 constexpr const char* kTitleFont = "serif-bold";
-constexpr float kLegible = 32;     // design pixels: a picture drawn smaller (a drum's row far round) says nothing
-constexpr float kJoined = 0.25f;    // boxes of digits this close (in their height) hold one number
+constexpr float kLegible = 32;    // design pixels: a picture drawn smaller (a drum's row far round) says nothing
+constexpr float kJoined = 0.25f;  // boxes of digits this close (in their height) hold one number
 
 struct Found {
     ReadItem item;
@@ -46,6 +46,16 @@ bool isNumeric(const std::string& s) {
     for (unsigned char c : s)
         if (!std::isdigit(c) && c != '/') return false;
     return true;
+}
+
+// Where an item is, for the page to lay it out and for a tap to press it.
+void place(ReadItem& item, const ScreenRect& r) {
+    item.left = r.left;
+    item.top = kDesignHeight - r.top;
+    item.width = r.right - r.left;
+    item.height = r.top - r.bottom;
+    item.tapX = (r.left + r.right) / 2;
+    item.tapY = (r.bottom + r.top) / 2;
 }
 
 bool within(const Object& o, const Object* inner) {
@@ -100,12 +110,7 @@ private:
         ReadItem item;
         item.kind = kind;
         item.words = std::move(words);
-        item.left = r.left;
-        item.top = kDesignHeight - r.top;
-        item.width = r.right - r.left;
-        item.height = r.top - r.bottom;
-        item.tapX = (r.left + r.right) / 2;
-        item.tapY = (r.bottom + r.top) / 2;
+        place(item, r);
         found_.push_back({std::move(item), r, numeric});
     }
 
@@ -156,7 +161,7 @@ private:
     // Whether anything drawn over the button may take a press at that point: only then is the
     // engine's hit test (every element, in depth) needed to tell.
     bool covered(const Object& button, Vec2 p) {
-        if (catchers_.empty()) listCatchers();
+        if (!listed_) listCatchers();
         bool after = false;
         for (const auto& [o, r] : catchers_) {
             if (o == &button) after = true;
@@ -175,6 +180,7 @@ private:
             for (auto& c : o.children()) walk(*c);
         };
         walk(screen_.canvas());
+        listed_ = true;
     }
 
     std::string ownTexts(Object& o) {
@@ -281,12 +287,7 @@ private:
                 number.rect = {std::min(number.rect.left, run[k].rect.left), std::min(number.rect.bottom, run[k].rect.bottom),
                                std::max(number.rect.right, run[k].rect.right), std::max(number.rect.top, run[k].rect.top)};
             }
-            number.item.left = number.rect.left;
-            number.item.top = kDesignHeight - number.rect.top;
-            number.item.width = number.rect.right - number.rect.left;
-            number.item.height = number.rect.top - number.rect.bottom;
-            number.item.tapX = number.cx();
-            number.item.tapY = number.cy();
+            place(number.item, number.rect);
             out.push_back(std::move(number));
         }
         return out;
@@ -297,6 +298,7 @@ private:
     const Registry::Narration& narration_;
     std::vector<Found> found_;
     std::vector<std::pair<const Object*, ScreenRect>> catchers_;
+    bool listed_ = false;
 };
 
 }  // namespace

@@ -1130,6 +1130,10 @@ test('a screen reader finds the language page\'s five languages as buttons, and 
     assert.deepEqual(named(tree, 'button'), languages);
     assert.ok(named(tree, 'heading').length >= 1, 'the page\'s title is a heading');
     assert.equal(await page.evaluate(() => document.activeElement.id), 'canvas', 'the canvas keeps the focus');
+    assert.equal(await page.evaluate(() => {
+      const r = document.querySelector('#reading button').getBoundingClientRect();
+      return document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2).id;
+    }), 'canvas', 'a touch on a button goes to the canvas, as before');
     await activate(page, 'English');
     await screenShown(events, 'IngilizceTanitimSahnesi');
     read = eventsBetween(events, 'ilkdilsayfasi', 'IngilizceTanitimSahnesi');
