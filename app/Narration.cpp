@@ -92,6 +92,12 @@ Registry::Narration appNarration() {
             [](SettingsStore& store) {
                 const names::Language* l = names::languageOf(settings::get(store, settings::kLang));
                 return l && l->rightToLeft;
+            },
+            [](const Registry::Shown& s) {
+                // A button that chooses a language is written in it.
+                for (const names::Language& l : names::kLanguages)
+                    if (does(s, std::string("MenuGecisleri.") + l.toIntroduction)) return std::string(l.id);
+                return std::string();
             }};
 }
 

@@ -82,12 +82,15 @@ public:
     }
 
 private:
-    std::string words(const Object& o, const Picture& picture) {
-        if (!narration_.words) return {};
+    static Registry::Shown shownBy(const Object& o, const Picture& picture) {
         Registry::Shown shown{o.name, picture.name, {}};
         if (o.button)
             for (const BoundOperation& b : o.button->operations) shown.operations.push_back(b.name);
-        return oneLine(narration_.words(shown, engine_.store()));
+        return shown;
+    }
+
+    std::string words(const Object& o, const Picture& picture) {
+        return narration_.words ? oneLine(narration_.words(shownBy(o, picture), engine_.store())) : std::string();
     }
 
     bool fromRight() { return narration_.rightToLeft && narration_.rightToLeft(engine_.store()); }
@@ -152,10 +155,16 @@ private:
         if (!r) return;
         const Vec2 middle{(r->left + r->right) / 2, (r->bottom + r->top) / 2};
         if (covered(o, middle) && !within(o, engine_.interfaceAt(middle))) return;  // no one can press it
-        std::string w = words(o, o.image ? o.image->picture : Picture{});
-        if (w.empty()) w = ownTexts(o);
+        const Picture picture = o.image ? o.image->picture : Picture{};
+        std::string w = words(o, picture);
+        std::string language;
+        if (w.empty()) {
+            w = ownTexts(o);
+            if (narration_.languageOf) language = narration_.languageOf(shownBy(o, picture));
+        }
         if (w.empty()) w = pictureUnder(middle, o);
         add(ReadItem::Kind::Button, w, *r);
+        found_.back().item.language = language;
     }
 
     // Whether anything drawn over the button may take a press at that point: only then is the

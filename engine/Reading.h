@@ -15,6 +15,7 @@ struct ReadItem {
     enum class Kind { Heading, Text, Button };
     Kind kind = Kind::Text;
     std::string words;
+    std::string language;  // the words' own language (its id, "ar") where it is not the interface's
     float left = 0, top = 0, width = 0, height = 0;  // design pixels from the top left, as a page lays out
     float tapX = 0, tapY = 0;  // where a tap presses it: design pixels, y up
 

@@ -365,6 +365,7 @@ void Runner::readCommand(const Args&) {
         nlohmann::ordered_json j;
         j["kind"] = kKinds[int(item.kind)];
         j["words"] = item.words;
+        if (!item.language.empty()) j["language"] = item.language;
         j["screen"] = {item.tapX, item.tapY};
         std::cout << dumped(j) << "\n";
     }

@@ -172,6 +172,9 @@ public:
     struct Narration {
         std::function<std::string(const Shown& shown, SettingsStore& store)> words;
         std::function<bool(SettingsStore& store)> rightToLeft;
+        // The language of a button's own words, by its id, where it is not the interface's (a
+        // language's button on the language page is written in that language); "" otherwise.
+        std::function<std::string(const Shown& shown)> languageOf;
     };
     void narration(Narration n) { narration_ = std::move(n); }
     const Narration& narration() const { return narration_; }

@@ -134,7 +134,7 @@ void showReading(const std::string& screen, const std::vector<ReadItem>& items) 
     nlohmann::json list = nlohmann::json::array();
     for (const ReadItem& i : items)
         list.push_back({{"kind", kKinds[int(i.kind)]}, {"words", i.words}, {"left", i.left}, {"top", i.top},
-                        {"width", i.width}, {"height", i.height}});
+                        {"width", i.width}, {"height", i.height}, {"lang", i.language}});
     nlohmann::json message = {{"screen", screen}, {"items", std::move(list)}};
     esma_show_reading(message.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
 }

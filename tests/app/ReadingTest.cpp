@@ -58,6 +58,12 @@ TEST(Reading, TheLanguagePageIsItsTitleAndFiveLanguagesTopToBottom) {
     EXPECT_EQ(items.front().kind, Kind::Heading);
     EXPECT_EQ(words(items, Kind::Button),
               (std::vector<std::string>{"Türkçe", "English", "العربية", "Deutsch", "Bahasa Indonesia"}));
+    std::vector<std::string> languages;
+    for (const ReadItem& i : items)
+        if (i.kind == Kind::Button) languages.push_back(i.language);
+    EXPECT_EQ(languages, (std::vector<std::string>{"tr", "en", "ar", "de", "id"})) << "each read in its own language";
+    for (const ReadItem& i : open(names::kLanguages[names::kEnglish].mainMenu, 2).read())
+        EXPECT_EQ(i.language, "") << i.words << " is in the interface's language";
 }
 
 // The same screen in English and in Arabic: its menu entries in the language, and a row (back,

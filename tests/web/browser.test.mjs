@@ -1129,6 +1129,8 @@ test('a screen reader finds the language page\'s five languages as buttons, and 
     const tree = await readerTree(page);
     assert.deepEqual(named(tree, 'button'), languages);
     assert.ok(named(tree, 'heading').length >= 1, 'the page\'s title is a heading');
+    assert.deepEqual(await page.$$eval('#reading button', (all) => all.map((b) => b.lang)), ['tr', 'en', 'ar', 'de', 'id'],
+      'each language\'s button is read in that language');
     assert.equal(await page.evaluate(() => document.activeElement.id), 'canvas', 'the canvas keeps the focus');
     assert.equal(await page.evaluate(() => {
       const r = document.querySelector('#reading button').getBoundingClientRect();
