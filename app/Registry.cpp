@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/Narration.h"
 #include "names/Languages.h"
 #include "names/Strings.h"
 
@@ -51,6 +52,7 @@ void registerApp(Registry& registry) {
         return nullptr;
     });
     addLanguageScreens(registry);
+    registry.narration(appNarration());
 }
 
 }  // namespace esma

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/Input.h"
+#include "engine/Reading.h"
 #include "engine/Resources.h"
 #include "engine/Screen.h"
 #include "engine/ScreenLoader.h"
@@ -107,6 +108,9 @@ public:
     // The buttons that can be seen whose operation asks the user for a file (Registry's
     // choosesFile), where each one is: a page opens its file picker inside the tap on one.
     std::vector<RectOnScreen> fileButtonsOnScreen();
+
+    // The screen's visible buttons and texts with their words, in reading order (engine/Reading.h).
+    std::vector<ReadItem> readingList();
 
     // A line over whatever screen shows, for `seconds` of app time: what the app must tell
     // the user that no screen was made for, such as settings that cannot be saved.

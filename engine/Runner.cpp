@@ -225,7 +225,7 @@ const std::map<std::string, Runner::Command>& Runner::commands() {
         {"drop", {1, 1, &Runner::drop}},
         {"restart", {0, 1, &Runner::restart}},     {"mark", {0, 0, &Runner::mark}},
         {"screenshot", {1, 1, &Runner::screenshot}}, {"dump", {0, 1, &Runner::dumpCommand}},
-        {"expect", {1, 6, &Runner::expect}},
+        {"read", {0, 0, &Runner::readCommand}},    {"expect", {1, 6, &Runner::expect}},
     };
     return table;
 }
@@ -364,6 +364,20 @@ void Runner::dumpCommand(const Args& a) {
     if (a.size() == 2) dump(target(a[1]));
     else
         for (Object* r : engine_.screen()->roots()) dump(r);
+}
+
+// What a screen reader is told of the screen, one line an item in reading order.
+void Runner::readCommand(const Args&) {
+    static const char* const kKinds[] = {"heading", "text", "button"};
+    for (const ReadItem& item : engine_.readingList()) {
+        nlohmann::ordered_json j;
+        j["kind"] = kKinds[int(item.kind)];
+        j["words"] = item.words;
+        if (!item.language.empty()) j["language"] = item.language;
+        j["screen"] = {item.tapX, item.tapY};
+        std::cout << dumped(j) << "\n";
+    }
+    if (!std::cout.flush()) usage("cannot write to standard output");
 }
 
 // Each expectation with the number of arguments it takes after its name.

@@ -93,6 +93,7 @@ private:
     void mark(const Args&);
     void screenshot(const Args&);
     void dumpCommand(const Args&);
+    void readCommand(const Args&);
 
     void expect(const Args& args);
     static Json wanted(const Token& value, bool textSeen);

@@ -15,6 +15,7 @@
 #include "host/Component.h"
 #include "host/Handles.h"
 #include "host/Math.h"
+#include "host/SettingsStore.h"
 
 namespace esma {
 
@@ -169,6 +170,24 @@ public:
         return texts_ ? texts_(key, language) : nullptr;
     }
 
+    // What a screen reader is told of the screen: words for what an object shows, in the language
+    // the store names ("" where it has none of its own: a frame, a plain button, whose texts then
+    // speak for it); and whether that language's rows read from the right. The engine lays the
+    // screen out; the app knows what its pictures and buttons mean.
+    struct Shown {
+        std::string name, picture;
+        std::vector<std::string> operations;  // a button's, "Component.operation"
+    };
+    struct Narration {
+        std::function<std::string(const Shown& shown, SettingsStore& store)> words;
+        std::function<bool(SettingsStore& store)> rightToLeft;
+        // The language of a button's own words, by its id, where it is not the interface's (a
+        // language's button on the language page is written in that language); "" otherwise.
+        std::function<std::string(const Shown& shown)> languageOf;
+    };
+    void narration(Narration n) { narration_ = std::move(n); }
+    const Narration& narration() const { return narration_; }
+
     // Screens the app makes rather than reads from a file (a layout with one language's
     // strings), by name; their designs are the JSON of a screen's file.
     void screen(const std::string& name, std::string design) { screens_[name] = std::move(design); }
@@ -176,6 +195,7 @@ public:
 
 private:
     Texts texts_;
+    Narration narration_;
     std::map<std::string, std::string> screens_;
     std::map<std::string, ComponentType> types_;
     std::map<std::string, std::function<Json()>> values_;

@@ -24,6 +24,7 @@ void esma_show_closed();
 void esma_show_failure();
 void esma_set_language(const char* id, int rightToLeft);
 void esma_show_fields(const char* json);
+void esma_show_reading(const char* json);
 void esma_sleep(int ms);
 void esma_show_file_buttons(const char* json);
 void esma_choose_file();
@@ -37,6 +38,7 @@ EMSCRIPTEN_KEEPALIVE void esma_key(const char* name) { esma::browser::pressKey(n
 EMSCRIPTEN_KEEPALIVE void esma_store_kept(int kept) { esma::browser::storeKept(kept != 0); }
 EMSCRIPTEN_KEEPALIVE char* esma_file_buffer(double size) { return esma::browser::fileBuffer((long long)size); }
 EMSCRIPTEN_KEEPALIVE void esma_file_chosen(const char* bytes, double size) { esma::browser::fileChosen(bytes, (long long)size); }
+EMSCRIPTEN_KEEPALIVE void esma_activate(int item) { esma::browser::activate(item); }
 }
 #endif
 
@@ -58,6 +60,9 @@ struct FileChoice {
 FileChoice& fileChoice() {
     static FileChoice choice;
     return choice;
+std::function<void(int)>& activateListener() {
+    static std::function<void(int)> listener;
+    return listener;
 }
 
 // SDL carries text input in pieces of at most 31 bytes; a character is never cut in two.
@@ -105,6 +110,10 @@ void fileChosen(const char* bytes, long long size) {
     std::string taken = std::exchange(c.bytes, {});
     if (bytes && size >= 0 && size_t(size) == taken.size()) c.listener(&taken, false);
     else c.listener(nullptr, size >= 0 && (unsigned long long)size > c.largest);
+void onActivate(std::function<void(int)> listener) { activateListener() = std::move(listener); }
+
+void activate(int item) {
+    if (activateListener()) activateListener()(item);
 }
 
 void typeText(const char* utf8) {
@@ -170,6 +179,14 @@ bool chooseFile() {
 
 bool download(const std::string& name, const std::string& text) {
     return esma_download(name.c_str(), text.data(), int(text.size())) != 0;
+void showReading(const std::string& screen, const std::vector<ReadItem>& items) {
+    static const char* const kKinds[] = {"heading", "text", "button"};
+    nlohmann::json list = nlohmann::json::array();
+    for (const ReadItem& i : items)
+        list.push_back({{"kind", kKinds[int(i.kind)]}, {"words", i.words}, {"left", i.left}, {"top", i.top},
+                        {"width", i.width}, {"height", i.height}, {"lang", i.language}});
+    nlohmann::json message = {{"screen", screen}, {"items", std::move(list)}};
+    esma_show_reading(message.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
 }
 
 #else
@@ -188,6 +205,7 @@ void showFields(const std::vector<FieldOnScreen>&) {}
 void showFileButtons(const std::vector<RectOnScreen>&) {}
 bool chooseFile() { return false; }
 bool download(const std::string&, const std::string&) { return false; }
+void showReading(const std::string&, const std::vector<ReadItem>&) {}
 
 #endif
 

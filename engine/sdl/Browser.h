@@ -1,8 +1,8 @@
 #pragma once
 // What the page around the app does for it in the browser build: the canvas's size, the
 // device's vibration and wake lock, the store's folder kept in IndexedDB, the page's language,
-// text boxes over the input fields for a phone's keyboard, and the page shown once the app has
-// quit. Off the web each call does nothing and says so.
+// text boxes over the input fields for a phone's keyboard, the screen's buttons and texts for a
+// screen reader, and the page shown once the app has quit. Off the web each call does nothing and says so.
 
 #include <cstddef>
 #include <functional>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Input.h"
+#include "engine/Reading.h"
 
 namespace esma::browser {
 
@@ -70,6 +71,14 @@ void fileChosen(const char* bytes, long long size);
 
 // Offers `text` to the user as a download named `name` (a JSON file). False off the web.
 bool download(const std::string& name, const std::string& text);
+// The screen as a screen reader is to read it, for the page to keep as real buttons and
+// headings; called when it changes, with the name of the screen it is.
+void showReading(const std::string& screen, const std::vector<ReadItem>& items);
+
+// Who hears the page ask for one of those buttons to be pressed (a screen reader activated it),
+// by its place in the list last shown. One at a time; an empty function stops listening.
+void onActivate(std::function<void(int item)> listener);
+void activate(int item);
 
 // The plain page with one button that starts the app again.
 void showClosed();

@@ -77,6 +77,7 @@ public:
             if (polled.type == SDL_WINDOWEVENT) exposed_ = true;  // shown, resized, uncovered: draw again
             pending_.push_back(polled);
         }
+        if (tapFrame(f)) return true;
         // One press or release a frame: a quick click is a press frame, then a release frame.
         bool changed = false;
         while (!pending_.empty() && !changed && !outOfOrder(pending_.front(), f)) {
@@ -120,7 +121,11 @@ public:
     }
 
     // Input that has arrived and is still to be handed to a frame.
-    bool busy() const { return !pending_.empty(); }
+    bool busy() const { return !pending_.empty() || tapping_ || !taps_.empty(); }
+
+    // A tap the page asks for (a screen reader pressed a button of its list): the pointer goes
+    // down there in one frame and up in the next, as a click's would, once nothing else is held.
+    void tapAt(Vec2 p) { taps_.push_back(p); }
     bool takeExposed() { return std::exchange(exposed_, false); }
     // A finger has touched the screen: a browser reports no touch device before the first.
     bool touched() const { return touched_; }
@@ -135,6 +140,19 @@ private:
         if (e.type == SDL_TEXTINPUT)
             return std::find(f.keysDown.begin(), f.keysDown.end(), Key::Enter) != f.keysDown.end();
         return false;
+    }
+
+    bool tapFrame(InputFrame& f) {
+        if (!tapping_ && (taps_.empty() || mouseDown_ || rightDown_ || !fingers_.empty())) return false;
+        if (!tapping_) {
+            pointer_ = taps_.front();
+            taps_.pop_front();
+        }
+        tapping_ = !tapping_;
+        f.pointerDown = tapping_;
+        f.pointer = pointer_;
+        f.touches = 0;
+        return true;
     }
 
     // Window pixels to design pixels, y up; SDL already maps mouse events through the letterbox.
@@ -164,6 +182,8 @@ private:
     Vec2 pointer_;
     std::set<SDL_FingerID> fingers_;
     SDL_FingerID primary_ = 0;
+    std::deque<Vec2> taps_;
+    bool tapping_ = false;  // the pointer is down for a tap of taps_
 };
 
 // The open window and what draws into it; frames reach it through the engine's render hook.
@@ -174,8 +194,10 @@ public:
           input_(renderer) {
         canvas_.setDebug(engine.debug());
         engine.onRender = [this](Screen& screen) { render(screen); };
+        browser::onActivate([this](int item) { press(item); });
     }
     ~Session() {
+        browser::onActivate(nullptr);
         engine_.onRender = nullptr;
         if (engine_.debug())
             std::cerr << "esma: " << presented_ << " frames presented, the last of " << quads_ << " quads\n";
@@ -233,6 +255,27 @@ public:
         }
     }
 
+    // The screen for a screen reader, told to the page when it has changed: at once on a new
+    // screen, while anything moves a few times a second at most, and again once it rests.
+    void showReading(bool resting) {
+        if (!readingStale_) return;
+        const bool newScreen = engine_.screen() != readScreen_;
+        if (!newScreen && !resting && engine_.time() - readAt_ < kReadingEvery) return;
+        readingStale_ = false;
+        readScreen_ = engine_.screen();
+        readAt_ = engine_.time();
+        std::vector<ReadItem> now = engine_.readingList();
+        if (now == reading_) return;
+        reading_ = std::move(now);
+        browser::showReading(engine_.screen() ? engine_.screen()->name() : std::string(), reading_);
+    }
+
+    // A button of the list the page was last told, pressed as a tap on it presses it.
+    void press(int item) {
+        if (item < 0 || size_t(item) >= reading_.size() || reading_[size_t(item)].kind != ReadItem::Kind::Button) return;
+        input_.tapAt({reading_[size_t(item)].tapX, reading_[size_t(item)].tapY});
+    }
+
     // A script's frames instead of the user's, each held for its share of real time so that
     // the run can be watched (and measured) as it would be used.
     int play(const std::function<int()>& script, double fps) {
@@ -250,6 +293,7 @@ private:
         std::uint64_t signature = frameSignature(screen, list, shake);
         drawn_ = input_.takeExposed() || signature != shown_;
         if (!drawn_) return;
+        readingStale_ = true;
         canvas_.draw(screen, list, shake);
         SDL_RenderPresent(renderer_);
         ++presented_;
@@ -288,6 +332,11 @@ private:
     std::size_t presented_ = 0, quads_ = 0;
     std::vector<FieldOnScreen> fields_;  // as the page was last told
     std::vector<RectOnScreen> fileButtons_;
+    static constexpr double kReadingEvery = 0.25;  // app seconds between readings while things move
+    std::vector<ReadItem> reading_;             // as the page was last told
+    bool readingStale_ = true;                  // drawn anew since
+    const Screen* readScreen_ = nullptr;
+    double readAt_ = 0;
 };
 
 }  // namespace
@@ -311,6 +360,7 @@ void pageFrame(void* session) {
     double idle = 0;
     if (running->tick(idle)) {
         running->showFields();
+        running->showReading(idle > 0);
         if (idle > 0) {
             running->rest();
             browser::sleepFor(idle);

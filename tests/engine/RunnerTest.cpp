@@ -329,6 +329,23 @@ TEST_F(RunnerTest, RestartStartsANewProcessKeepingTheStore) {
     EXPECT_EQ(lines[0]["frame"], 0);
 }
 
+TEST_F(RunnerTest, ReadPrintsTheScreenInReadingOrderOneJsonLineAnItem) {
+    ASSERT_EQ(run("read\n"), 0) << err_;
+    std::istringstream lines(out_);
+    std::string line;
+    std::vector<Json> items;
+    while (std::getline(lines, line)) items.push_back(Json::parse(line));
+    ASSERT_EQ(items.size(), 13u) << out_;  // the panel's text, then the buttons from the top down
+    EXPECT_EQ(items[0]["kind"], "text");
+    EXPECT_EQ(items[0]["words"], "ilk");
+    EXPECT_EQ(items[1]["kind"], "button");
+    EXPECT_NEAR(items[1]["screen"][0].get<float>(), 150, 0.01);
+    EXPECT_NEAR(items[1]["screen"][1].get<float>(), 1420, 0.01);
+    EXPECT_NEAR(items[12]["screen"][1].get<float>(), 100, 0.01);
+    // Where it says a button is, a tap presses it.
+    ASSERT_EQ(run("press 150 1060\nrelease\nexpect field World Showcase taps 1\n"), 0) << err_;
+}
+
 TEST_F(RunnerTest, DumpPrintsEveryObjectAsOneJsonLine) {
     ASSERT_EQ(run("dump\n"), 0) << err_;
     std::istringstream lines(out_);

@@ -1295,5 +1295,124 @@ test('the settings save a backup as a download and restore one chosen in the pic
   } finally {
     await restoring.close();
     rmSync(downloads, { recursive: true, force: true });
+// --- The screen for a screen reader ---------------------------------------------------------
+
+// What Chromium tells a screen reader: the buttons, headings and texts of the page, in order.
+async function readerTree(page) {
+  const out = [];
+  const walk = (node) => {
+    if (['button', 'heading', 'StaticText'].includes(node.role) && node.name) out.push({ role: node.role, name: node.name });
+    for (const child of node.children || []) walk(child);
+  };
+  walk(await page.accessibility.snapshot());
+  return out;
+}
+const named = (tree, role) => tree.filter((n) => n.role === role).map((n) => n.name);
+
+async function readingShows(page, words) {
+  await page.waitForFunction((w) => Array.from(document.querySelectorAll('#reading > *')).some((e) => e.textContent === w),
+    { timeout: 10000 }, words);
+}
+
+// The list's boxes, by their words: where the page put them over the canvas.
+async function readingBoxes(page) {
+  return page.$$eval('#reading > *', (all) => all.map((e) => ({ tag: e.tagName, words: e.textContent, left: e.getBoundingClientRect().left })));
+}
+
+// A screen reader activates a button by clicking it.
+async function activate(page, words) {
+  await page.$$eval('#reading button', (all, w) => all.find((b) => b.textContent === w).click(), words);
+}
+
+// What the app did from one screen to the next: the trace's events without their clock.
+function eventsBetween(events, screen, next) {
+  const from = events.findIndex((e) => e.event === 'screen' && e.name === screen);
+  const to = events.findIndex((e) => e.event === 'screen' && e.name === next);
+  return events.slice(from + 1, to + 1).map(({ frame, t, ...rest }) => JSON.stringify(rest));
+}
+
+test('a screen reader finds the language page\'s five languages as buttons, and one pressed there goes on as a tap on it does', async () => {
+  const languages = ['Türkçe', 'English', 'العربية', 'Deutsch', 'Bahasa Indonesia'];
+  let read, tapped;
+  await inFreshProfile(async (page) => {
+    const events = await open(page);
+    await screenShown(events, 'ilkdilsayfasi');
+    await readingShows(page, 'Bahasa Indonesia');
+    const tree = await readerTree(page);
+    assert.deepEqual(named(tree, 'button'), languages);
+    assert.ok(named(tree, 'heading').length >= 1, 'the page\'s title is a heading');
+    assert.deepEqual(await page.$$eval('#reading button', (all) => all.map((b) => b.lang)), ['tr', 'en', 'ar', 'de', 'id'],
+      'each language\'s button is read in that language');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'canvas', 'the canvas keeps the focus');
+    assert.equal(await page.evaluate(() => {
+      const r = document.querySelector('#reading button').getBoundingClientRect();
+      return document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2).id;
+    }), 'canvas', 'a touch on a button goes to the canvas, as before');
+    await activate(page, 'English');
+    await screenShown(events, 'IngilizceTanitimSahnesi');
+    read = eventsBetween(events, 'ilkdilsayfasi', 'IngilizceTanitimSahnesi');
+  });
+  await inFreshProfile(async (page) => {
+    const events = await open(page);
+    await screenShown(events, 'ilkdilsayfasi');
+    await tap(page, designCentre('ilkdilsayfasi', 'Ingilizce'));
+    await screenShown(events, 'IngilizceTanitimSahnesi');
+    tapped = eventsBetween(events, 'ilkdilsayfasi', 'IngilizceTanitimSahnesi');
+  });
+  assert.ok(read.some((e) => e.includes('"key":"Lang"')), read.join('\n'));
+  assert.deepEqual(read, tapped, 'the same events, in the same order');
+});
+
+test('a menu and the tasbih are read in the app\'s language, Arabic rows from the right, and the list follows the count', async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    await storeFrom(context, ['store int FirstLaunch 1', 'store int Lang 2', 'store int Tesbih 1', 'store int ilktesbih 1']);
+    let { page, events } = await openTab(context, '&screen=EzberlemeModulleriIngilizce');
+    await readingShows(page, 'Back');
+    let tree = await readerTree(page);
+    assert.equal(named(tree, 'heading')[0], 'Memorise');
+    assert.deepEqual(named(tree, 'button').map((b) => b.split(',')[0]),
+      ['Back', 'Name Board', 'Name Wheel', 'Pages', 'Name Drum', 'Practice']);
+    await activate(page, 'Back');
+    await screenShown(events, 'AnaMenuIngilizce');
+    await readingShows(page, 'Language: English');
+    await page.close();
+
+    ({ page, events } = await openTab(context, '&screen=Tesbih'));
+    await readingShows(page, 'Bead: count one');
+    tree = await readerTree(page);
+    assert.equal(named(tree, 'heading')[0], 'Tasbih');
+    for (const b of ['Back', 'Sound on', 'Free Counter', 'Tasbih after Prayer', 'Empty dhikr slot']) assert.ok(named(tree, 'button').includes(b), b);
+    await activate(page, 'Bead: count one');
+    await activate(page, 'Bead: count one');
+    await page.waitForFunction(() => Array.from(document.querySelectorAll('#reading p')).some((p) => p.textContent === '2'), { timeout: 10000 });
+    assert.equal(events.filter((e) => e.event === 'trigger' && e.name === 'Tiklandi').length, 2, 'two taps of the bead');
+    await page.close();
+  } finally {
+    await context.close();
+  }
+  const arabic = await browser.createBrowserContext();
+  try {
+    await storeFrom(arabic, ['store int FirstLaunch 1', 'store int Lang 3', 'store int Tesbih 1', 'store int ilktesbih 1']);
+    const menu = (await openTab(arabic, '&screen=EzberlemeModulleriArapca')).page;
+    await readingShows(menu, 'رجوع');
+    const entries = await readingBoxes(menu);
+    assert.deepEqual(entries.slice(0, 2).map((b) => [b.tag, b.words]), [['BUTTON', 'رجوع'], ['H1', 'احفظ']]);
+    assert.ok(entries[0].left > entries[1].left, 'back, at the right, is read first');
+    assert.deepEqual(named(await readerTree(menu), 'button').slice(1).map((b) => b.split('،')[0]),
+      ['لوحة الأسماء', 'عجلة الأسماء', 'الصفحات', 'أسطوانة الأسماء', 'تمرين']);
+    await menu.close();
+    const { page } = await openTab(arabic, '&screen=Tesbih');
+    await readingShows(page, 'المسبحة');
+    const boxes = await readingBoxes(page);
+    assert.deepEqual(boxes.slice(0, 3).map((b) => [b.tag, b.words]), [['BUTTON', 'رجوع'], ['H1', 'المسبحة'], ['BUTTON', 'الصوت مُشغَّل']]);
+    assert.ok(boxes[0].left > boxes[1].left && boxes[1].left > boxes[2].left, 'the top row read from the right');
+    const slots = boxes.filter((b) => b.words === 'خانة ذكر فارغة');
+    assert.equal(slots.length, 3);
+    assert.ok(slots[0].left > slots[1].left && slots[1].left > slots[2].left, 'the slots read from the right');
+    assert.equal(await page.evaluate(() => document.documentElement.dir), 'rtl');
+    await page.close();
+  } finally {
+    await arabic.close();
   }
 });
