@@ -13,6 +13,7 @@
 //                              one, else a mouse click (engine.touch says which)
 //   press(key), type(text)     real key presses: 'Escape', 'Enter', 'Backspace', or text
 //   click(selector)            a real click on an element of the page
+//   typeInto(selector, text)   real key presses into an element of the page, focused by the driver
 //   close()
 import { spawn } from 'node:child_process';
 import { readdirSync, readFileSync, existsSync, mkdtempSync, rmSync, symlinkSync, writeFileSync } from 'node:fs';
@@ -78,6 +79,7 @@ async function puppeteerTab(browser) {
     press: (key) => page.keyboard.press(key),
     type: (text) => page.keyboard.type(text),
     click: (selector) => page.click(selector),
+    typeInto: (selector, text) => page.type(selector, text),
     close: () => context.close(),
   };
 }
@@ -203,6 +205,10 @@ async function webkitTab(call, browserOptions) {
     click: async (selector) => {
       const element = await session('POST', '/element', { using: 'css selector', value: selector });
       await session('POST', `/element/${Object.values(element)[0]}/click`, {});
+    },
+    typeInto: async (selector, text) => {
+      const element = await session('POST', '/element', { using: 'css selector', value: selector });
+      await session('POST', `/element/${Object.values(element)[0]}/value`, { text });
     },
     close: () => session('DELETE', ''),
   };

@@ -1,8 +1,8 @@
 // What a learner meets first, in each engine a phone's browser is built on: Chromium, Firefox ESR
 // and WebKitGTK (Safari's engine), all Debian's. One table of cases, run in every engine through
 // the drivers of engines.mjs, the app's trace read from the console (?trace) as in
-// browser.test.mjs, which tries the rest in Chromium alone. ESMA_ENGINES=Firefox,WebKitGTK runs
-// only those.
+// browser.test.mjs, which tries these and the rest in Chromium. So by default the table runs in
+// Firefox and WebKitGTK; ESMA_ENGINES=Chromium,Firefox,WebKitGTK runs it in all three.
 import { describe, test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { kEngines, withConsoleKept } from './engines.mjs';
@@ -83,11 +83,13 @@ const focusedBox = (tab) => tab.evaluate(() => {
   return e.tagName === 'INPUT' ? { inputMode: e.inputMode, value: e.value } : null;
 });
 
-// Each case runs in a profile of its own, given the engine's description, the tab and the
-// address the build is served at.
+// Each case runs in a profile of its own, given the engine's description, the tab, the address
+// the build is served at and the folder served there. Its name may say how the engine touches.
+const tapped = (engine) => (engine.touch ? 'a tap' : 'a click (its WebDriver has no finger)');
+
 const kCases = [
   {
-    what: 'the first launch reaches the language page, and a tap on a language its intro',
+    what: (engine) => `the first launch reaches the language page, and ${tapped(engine)} on a language its intro`,
     run: async (engine, tab, at) => chooseTurkish(tab, at),
   },
   {
@@ -105,10 +107,7 @@ const kCases = [
       const own = await serve(folder);  // an origin of its own, that the case can stop
       try {
         await chooseTurkish(tab, own.at);
-        await until('the service worker controls the page', () => tab.evaluate(async () => {
-          await navigator.serviceWorker.ready;
-          return navigator.serviceWorker.controller !== null;
-        }));
+        await until('the service worker controls the page', () => tab.evaluate(() => navigator.serviceWorker.controller !== null));
       } finally {
         own.running.kill();
       }
@@ -118,7 +117,7 @@ const kCases = [
     },
   },
   {
-    what: 'the sound runs once the first tap has come',
+    what: (engine) => `the sound runs once the first gesture has come: ${tapped(engine)}`,
     run: async (engine, tab, at) => {
       await tab.goto(at + '?trace');
       await screenShown(tab, 'GirisSahnesi');
@@ -144,17 +143,26 @@ const kCases = [
     },
   },
   {
-    // A phone raises its keyboard for the page's box over the field, focused by the tap. A mouse
-    // focuses none (at a desk the keys go to the app through SDL): where the driver has no
-    // finger (WebKitGTK), the click and the keys take that way.
-    what: 'a tap on the picker\'s target focuses a number box (a click: the app\'s field), and digits typed reach the app',
+    // A phone raises its keyboard for the page's box over the field, focused by the tap; a mouse
+    // focuses none, and at a desk the keys go to the app through SDL. Where the driver has no
+    // finger (WebKitGTK), a click and keys take the desk's way, and then WebDriver types into
+    // the box (focusing it as a tap would on a phone): WebKit's own path from a box to the app.
+    what: (engine) => (engine.touch
+      ? 'a tap on the picker\'s target focuses a number box, and digits typed into it reach the app'
+      : 'a click on the picker\'s target (its WebDriver has no finger) focuses no box; digits typed, then typed into the box, reach the app'),
     run: async (engine, tab, at) => {
       await toThePicker(tab, at);
       await tapDesign(tab, where('TesbihSecmeDeneme', 'Hedef'));
-      if (engine.touch) assert.deepEqual(await focusedBox(tab), { inputMode: 'numeric', value: '' });
-      else assert.equal(await focusedBox(tab), null, 'a click focuses no box');
-      await tab.type('12');
-      if (engine.touch) await until('the box reads 12', async () => (await focusedBox(tab))?.value === '12', 5);
+      if (engine.touch) {
+        assert.deepEqual(await focusedBox(tab), { inputMode: 'numeric', value: '' });
+        await tab.type('12');
+      } else {
+        assert.equal(await focusedBox(tab), null, 'a click focuses no box');
+        await tab.type('1');
+        await until('the box follows the app\'s field', () => tab.evaluate(() => document.querySelector('#fields input').value === '1'), 5);
+        await tab.typeInto('#fields input', '2');
+      }
+      await until(async () => `the box reads ${JSON.stringify(await focusedBox(tab))}`, async () => (await focusedBox(tab))?.value === '12', 5);
       await tab.press('Enter');
       await until(async () => `expected the tasbih again, saw ${screensOf(await tab.trace()).join(', ')}`,
                   async () => screensOf(await tab.trace()).at(-1) === 'Tesbih');
@@ -163,8 +171,10 @@ const kCases = [
   },
 ];
 
-const chosen = (process.env.ESMA_ENGINES || '').split(',').filter(Boolean);
-for (const engine of kEngines.filter((e) => !chosen.length || chosen.includes(e.name))) {
+const chosen = (process.env.ESMA_ENGINES || 'Firefox,WebKitGTK').split(',');
+const unknown = chosen.filter((name) => !kEngines.some((e) => e.name === name));
+if (unknown.length) throw new Error(`ESMA_ENGINES names no engine: ${unknown.join(', ')} (${kEngines.map((e) => e.name).join(', ')})`);
+for (const engine of kEngines.filter((e) => chosen.includes(e.name))) {
   describe(engine.name, () => {
     let running, server, served;
     before(async () => {
@@ -178,7 +188,7 @@ for (const engine of kEngines.filter((e) => !chosen.length || chosen.includes(e.
       served?.remove();
     });
     for (const c of kCases) {
-      test(`${engine.name}: ${c.what}`, async () => {
+      test(`${engine.name}: ${typeof c.what === 'function' ? c.what(engine) : c.what}`, async () => {
         const tab = await running.newTab();
         try {
           await c.run(engine, tab, server.at, served.folder);
