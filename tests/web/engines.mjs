@@ -69,7 +69,6 @@ async function puppeteerTab(browser) {
     if (e) events.push(e);
   });
   return {
-    page,
     goto: async (url) => { events.length = 0; await page.goto(url, { waitUntil: 'load' }); },
     reload: async () => { events.length = 0; await page.reload({ waitUntil: 'load' }); },
     trace: async () => events,
@@ -137,6 +136,7 @@ async function webkitEngine() {
   let said = '';
   driver.stderr.on('data', (d) => { said = (said + d).slice(-4000); });
   const stop = () => { driver.kill(); x.kill(); };
+  process.on('exit', stop);  // a run that stops short leaves no display or driver behind
   driver.on('error', () => {});
   const base = `http://127.0.0.1:${port}`;
   async function call(method, path, body) {
