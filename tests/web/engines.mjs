@@ -183,6 +183,8 @@ async function webkitTab(call, browserOptions) {
   const events = [];
   const actions = (list) => session('POST', '/actions', { actions: list });
   const keys = (text) => [...text].flatMap((c) => [{ type: 'keyDown', value: c }, { type: 'keyUp', value: c }]);
+  // An element's WebDriver id: the one value of the reference it answers with.
+  const element = async (selector) => Object.values(await session('POST', '/element', { using: 'css selector', value: selector }))[0];
   return {
     goto: async (url) => { events.length = 0; await session('POST', '/url', { url }); },
     reload: async () => { events.length = 0; await session('POST', '/refresh', {}); },
@@ -202,14 +204,8 @@ async function webkitTab(call, browserOptions) {
       { type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 }] }]),
     press: (key) => actions([{ type: 'key', id: 'keys', actions: keys(kKeys[key] || key) }]),
     type: (text) => actions([{ type: 'key', id: 'keys', actions: keys(text) }]),
-    click: async (selector) => {
-      const element = await session('POST', '/element', { using: 'css selector', value: selector });
-      await session('POST', `/element/${Object.values(element)[0]}/click`, {});
-    },
-    typeInto: async (selector, text) => {
-      const element = await session('POST', '/element', { using: 'css selector', value: selector });
-      await session('POST', `/element/${Object.values(element)[0]}/value`, { text });
-    },
+    click: async (selector) => session('POST', `/element/${await element(selector)}/click`, {}),
+    typeInto: async (selector, text) => session('POST', `/element/${await element(selector)}/value`, { text }),
     close: () => session('DELETE', ''),
   };
 }
