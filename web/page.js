@@ -98,6 +98,7 @@ mergeInto(LibraryManager.library, {
   // A backup the app made, offered as a download of a JSON file.
   esma_download: function (name, text, size) {
     return window.esmaPage.download(UTF8ToString(name), HEAPU8.slice(text, text + size)) ? 1 : 0;
+  },
   // The screen's buttons and texts, for the page's list that a screen reader reads.
   esma_show_reading: function (json) {
     window.esmaPage.showReading(JSON.parse(UTF8ToString(json)));

@@ -60,6 +60,8 @@ struct FileChoice {
 FileChoice& fileChoice() {
     static FileChoice choice;
     return choice;
+}
+
 std::function<void(int)>& activateListener() {
     static std::function<void(int)> listener;
     return listener;
@@ -110,6 +112,8 @@ void fileChosen(const char* bytes, long long size) {
     std::string taken = std::exchange(c.bytes, {});
     if (bytes && size >= 0 && size_t(size) == taken.size()) c.listener(&taken, false);
     else c.listener(nullptr, size >= 0 && (unsigned long long)size > c.largest);
+}
+
 void onActivate(std::function<void(int)> listener) { activateListener() = std::move(listener); }
 
 void activate(int item) {

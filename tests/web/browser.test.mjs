@@ -4,35 +4,16 @@
 // app whose runner says where objects are (default build/release/esma).
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync, spawn } from 'node:child_process';
 import { copyFileSync, mkdtempSync, readFileSync, readdirSync, rmSync, symlinkSync, writeFileSync } from 'node:fs';
+import { execFileSync } from 'node:child_process';
 import { tmpdir } from 'node:os';
-import { join, dirname } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { join } from 'node:path';
 import puppeteer from 'puppeteer-core';
 import { chromium } from './chromium.mjs';
 import { bytesPerCount, count, countPuts } from './storeWrites.mjs';
-
-const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
-const site = process.env.ESMA_SITE || join(root, 'build', 'web', 'site');
-const phone = { width: 412, height: 915, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true };
-const kDesign = { width: 1080, height: 1920 };
-const nativeApp = process.env.ESMA_APP || join(root, 'build', 'release', 'esma');
+import { designCentre, kDesign, nativeApp, phone, putStore, root, serve, site, storeFiles } from './site.mjs';
 
 let server, address, browser, profile;
-
-// The project's server on a site folder, and the address it serves it at.
-async function serve(folder) {
-  const running = spawn('node', [join(root, 'web', 'serve.mjs'), folder, '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
-  const at = await new Promise((resolve, reject) => {
-    running.stdout.on('data', (d) => {
-      const m = /http:\/\/127\.0\.0\.1:\d+\//.exec(String(d));
-      if (m) resolve(m[0]);
-    });
-    running.on('exit', () => reject(new Error('the server stopped')));
-  });
-  return { running, at };
-}
 
 before(async () => {
   ({ running: server, at: address } = await serve(site));
@@ -85,22 +66,6 @@ async function screenShown(events, name, seconds = 30) {
   }
   const seen = events.filter((e) => e.event === 'screen').map((e) => e.name);
   assert.fail(`expected screen ${name}, saw ${seen.join(', ') || 'none'}`);
-}
-
-// Where an object sits, in design pixels from the top: the native app's runner says, so that
-// objects its templates make are found as the app lays them out.
-// A store's lines first lay it out as that store would (in a language that reads from the right).
-function designCentre(screen, object, store = []) {
-  const script = `${store.map((l) => l + '\n').join('')}restart ${screen}\ndump ${object}\n`;
-  const dir = store.length ? mkdtempSync(join(tmpdir(), 'esma-dump-')) : profile + '/dump';
-  let out;
-  try {
-    out = execFileSync(nativeApp, ['--headless', '--script', '-', '--data-dir', dir], { input: script, encoding: 'utf8' });
-  } finally {
-    if (store.length) rmSync(dir, { recursive: true, force: true });
-  }
-  const [x, y] = JSON.parse(out.split('\n')[0]).screen;
-  return { x, y: kDesign.height - y };
 }
 
 // The store's writes have reached IndexedDB: the sync each write starts has ended. (A tab closed
@@ -563,25 +528,11 @@ async function closeHolder(context, page) {
 // A store as an earlier launch left it: the native runner writes it, and a tab of the context
 // takes it into IndexedDB and closes.
 async function storeFrom(context, lines) {
-  const dir = mkdtempSync(join(tmpdir(), 'esma-store-'));
-  let files;
-  try {
-    execFileSync(nativeApp, ['--headless', '--script', '-', '--data-dir', dir], { input: lines.join('\n') + '\n' });
-    files = readdirSync(dir).filter((f) => f.startsWith('settings.db'))
-      .map((f) => [f, readFileSync(join(dir, f)).toString('base64')]);
-  } finally {
-    rmSync(dir, { recursive: true, force: true });
-  }
+  const files = storeFiles(lines);
   const { page, events } = await openTab(context);
   await screenShown(events, 'ilkdilsayfasi');
   await storeWritten(page);
-  await page.evaluate((files) => new Promise((resolve, reject) => {
-    for (const side of ['-wal', '-shm']) {
-      try { FS.unlink('/store/settings.db' + side); } catch (e) {}
-    }
-    for (const [name, data] of files) FS.writeFile('/store/' + name, Uint8Array.from(atob(data), (c) => c.charCodeAt(0)));
-    FS.syncfs(false, (error) => (error ? reject(error) : resolve()));
-  }), files);
+  await page.evaluate(putStore, files);
   await closeHolder(context, page);
 }
 
@@ -1295,6 +1246,9 @@ test('the settings save a backup as a download and restore one chosen in the pic
   } finally {
     await restoring.close();
     rmSync(downloads, { recursive: true, force: true });
+  }
+});
+
 // --- The screen for a screen reader ---------------------------------------------------------
 
 // What Chromium tells a screen reader: the buttons, headings and texts of the page, in order.

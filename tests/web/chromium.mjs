@@ -4,15 +4,22 @@ import { delimiter, join } from 'node:path';
 
 const names = ['chromium', 'chromium-browser', 'google-chrome', 'google-chrome-stable', 'chrome'];
 
-export function chromium() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+// The first of these programs on the PATH, or null.
+export function onPath(programs) {
   for (const dir of (process.env.PATH || '').split(delimiter)) {
-    for (const name of names) {
+    for (const name of programs) {
       try {
         accessSync(join(dir, name), constants.X_OK);
         return join(dir, name);
       } catch {}
     }
   }
+  return null;
+}
+
+export function chromium() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  const found = onPath(names);
+  if (found) return found;
   throw new Error('no Chromium on the PATH (' + names.join(', ') + '); set CHROMIUM to its path');
 }
