@@ -11,7 +11,7 @@ import { join } from 'node:path';
 import puppeteer from 'puppeteer-core';
 import { chromium } from './chromium.mjs';
 import { bytesPerCount, count, countPuts } from './storeWrites.mjs';
-import { designCentre, kDesign, nativeApp, phone, putStore, root, serve, site, storeFiles } from './site.mjs';
+import { designCentre, kDesign, nativeApp, phone, putStore, serve, site, storeFiles } from './site.mjs';
 
 let server, address, browser, profile;
 
