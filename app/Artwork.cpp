@@ -46,6 +46,11 @@ bool Canvas::save(const std::string& path) const {
     return ok;
 }
 
+// The fonts open only once SDL_ttf is: a drawer that is the first to ask starts it.
+Fonts::Fonts(std::vector<std::string> dirs) : dirs_(std::move(dirs)) {
+    if (!TTF_WasInit()) TTF_Init();
+}
+
 TTF_Font* Fonts::get(const std::string& file, int size, bool arabic) {
     std::string key = file + "/" + std::to_string(size);
     if (auto it = open_.find(key); it != open_.end()) return it->second;

@@ -130,7 +130,7 @@ private:
 
 class Fonts {
 public:
-    explicit Fonts(std::vector<std::string> dirs) : dirs_(std::move(dirs)) {}
+    explicit Fonts(std::vector<std::string> dirs);
     ~Fonts() {
         for (auto& [k, f] : open_) TTF_CloseFont(f);
     }
