@@ -46,6 +46,11 @@ bool Canvas::save(const std::string& path) const {
     return ok;
 }
 
+// The fonts open only once SDL_ttf is: a drawer that is the first to ask starts it.
+Fonts::Fonts(std::vector<std::string> dirs) : dirs_(std::move(dirs)) {
+    if (!TTF_WasInit()) TTF_Init();
+}
+
 TTF_Font* Fonts::get(const std::string& file, int size, bool arabic) {
     std::string key = file + "/" + std::to_string(size);
     if (auto it = open_.find(key); it != open_.end()) return it->second;
@@ -65,10 +70,12 @@ TTF_Font* Fonts::get(const std::string& file, int size, bool arabic) {
     return open_[key] = f;
 }
 
-SDL_Surface* Fonts::fit(const std::string& file, const std::string& text, int size, float maxW, float maxH, bool arabic) {
+SDL_Surface* Fonts::fit(const std::string& file, const std::string& text, int size, float maxW, float maxH, bool arabic,
+                        int* fitted) {
     for (;; size = std::max(6, int(size * 0.92f))) {
         SDL_Surface* s = TTF_RenderUTF8_Blended(get(file, size, arabic), text.c_str(), SDL_Color{255, 255, 255, 255});
         if (!s) throw std::runtime_error(std::string("cannot render text: ") + TTF_GetError());
+        if (fitted) *fitted = size;
         if ((s->w <= maxW && s->h <= maxH) || size <= 6) return s;
         SDL_FreeSurface(s);
     }
@@ -93,17 +100,19 @@ void medallion(Canvas& c, float cx, float cy, float r) {
     c.ring(cx, cy, r - r * 0.095f, r * 0.008f, solid({kGold.r, kGold.g, kGold.b, 0.6f}));
 }
 
-void number(Canvas& c, Fonts& fonts, float cx, float cy, float r, int n) {
+int number(Canvas& c, Fonts& fonts, float cx, float cy, float r, int n) {
     c.disc(cx, cy, r, solid(kGold));
     c.ring(cx, cy, r, r * 0.1f, solid(kBrightGold));
-    SDL_Surface* t = fonts.fit("NotoSans-Bold.ttf", std::to_string(n), int(r * 1.1f), r * 1.5f, r * 1.5f, false);
+    int fitted = 0;
+    SDL_Surface* t = fonts.fit("NotoSans-Bold.ttf", std::to_string(n), int(r * 1.1f), r * 1.6f, r * 1.6f, false, &fitted);
     c.stamp(t, cx, cy, kNight);
     SDL_FreeSurface(t);
+    return fitted;
 }
 
 void text(Canvas& c, Fonts& fonts, const std::string& font, const std::string& s, float size, float cx, float cy,
-          float maxW, float maxH, Rgba tint, bool arabic) {
-    SDL_Surface* t = fonts.fit(font, s, int(size), maxW, maxH, arabic);
+          float maxW, float maxH, Rgba tint, bool arabic, int* fitted) {
+    SDL_Surface* t = fonts.fit(font, s, int(size), maxW, maxH, arabic, fitted);
     c.stamp(t, cx, cy, tint);
     SDL_FreeSurface(t);
 }
@@ -122,13 +131,30 @@ void calligraphy(Canvas& c, Fonts& fonts, const std::string& arabic, float size,
     text(c, fonts, face, arabic.substr(space + 1), size * 0.95f, cx, cy + maxH * 0.27f, maxW, maxH * 0.56f, kBrightGold, true);
 }
 
+namespace {
+
+// Where each picture's number stands, as shares of its side; sized so that the number reads at
+// 30 design pixels or more where the screens show the picture smallest with only it to tell the
+// Name's number: the board's large picture at 330 pixels, the wheel's slots at 235.
+constexpr float kBoardBadge = 0.086f, kBoardBadgeY = 0.165f;
+constexpr float kWheelNumber = 0.135f, kWheelNumberY = 0.2f;
+
+int wheelNumber(Canvas& c, Fonts& fonts, const Name& n, float S) {
+    int fitted = 0;
+    text(c, fonts, "NotoSans-Bold.ttf", std::to_string(n.number), S * kWheelNumber, S / 2, S * kWheelNumberY, S * 0.36f,
+         S * 0.2f, kGold, false, &fitted);
+    return fitted;
+}
+
+}  // namespace
+
 // The board's large picture: the number above the calligraphy. The spelling and the meaning are
 // the screen's own text, in the reader's language.
 Canvas boardName(Fonts& fonts, const Name& n, int size) {
     const float S = float(size), c0 = S / 2, r = S * 0.49f;
     Canvas c{int(S), int(S)};
     medallion(c, c0, c0, r);
-    number(c, fonts, c0, S * 0.17f, S * 0.058f, n.number);
+    number(c, fonts, c0, S * kBoardBadgeY, S * kBoardBadge, n.number);
     calligraphy(c, fonts, n.arabic, S * 0.23f, c0, S * 0.5f, S * 0.74f, S * 0.40f);
     c.roundRect(c0, S * 0.76f, S * 0.16f, S * 0.004f, 1, solid({kGold.r, kGold.g, kGold.b, 0.7f}));
     return c;
@@ -139,9 +165,19 @@ Canvas wheelName(Fonts& fonts, const Name& n, int size) {
     const float S = float(size), c0 = S / 2, r = S * 0.49f;
     Canvas c{int(S), int(S)};
     medallion(c, c0, c0, r);
-    text(c, fonts, "NotoSans-Bold.ttf", std::to_string(n.number), S * 0.095f, c0, S * 0.2f, S * 0.3f, S * 0.11f, kGold, false);
-    calligraphy(c, fonts, n.arabic, S * 0.25f, c0, S * 0.53f, S * 0.78f, S * 0.42f);
+    wheelNumber(c, fonts, n, S);
+    calligraphy(c, fonts, n.arabic, S * 0.25f, c0, S * 0.54f, S * 0.78f, S * 0.40f);
     return c;
+}
+
+int boardNumberSize(Fonts& fonts, const Name& n, int size) {
+    Canvas c{size, size};
+    return number(c, fonts, size / 2.0f, size * kBoardBadgeY, size * kBoardBadge, n.number);
+}
+
+int wheelNumberSize(Fonts& fonts, const Name& n, int size) {
+    Canvas c{size, size};
+    return wheelNumber(c, fonts, n, float(size));
 }
 
 }  // namespace esma::art

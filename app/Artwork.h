@@ -130,14 +130,15 @@ private:
 
 class Fonts {
 public:
-    explicit Fonts(std::vector<std::string> dirs) : dirs_(std::move(dirs)) {}
+    explicit Fonts(std::vector<std::string> dirs);
     ~Fonts() {
         for (auto& [k, f] : open_) TTF_CloseFont(f);
     }
 
     TTF_Font* get(const std::string& file, int size, bool arabic);
-    // Renders at the largest size up to `size` that fits the box.
-    SDL_Surface* fit(const std::string& file, const std::string& text, int size, float maxW, float maxH, bool arabic);
+    // Renders at the largest size up to `size` that fits the box; `fitted`, when given, is set to that size.
+    SDL_Surface* fit(const std::string& file, const std::string& text, int size, float maxW, float maxH, bool arabic,
+                     int* fitted = nullptr);
 
 private:
     std::vector<std::string> dirs_;
@@ -151,13 +152,19 @@ names::Catalogue readNames(const std::string& path);
 
 // The medallion every Name and formula sits on.
 void medallion(Canvas& c, float cx, float cy, float r);
-void number(Canvas& c, Fonts& fonts, float cx, float cy, float r, int n);
+// The number on its gold badge of radius r; returns the pixels its digits are set at.
+int number(Canvas& c, Fonts& fonts, float cx, float cy, float r, int n);
 void text(Canvas& c, Fonts& fonts, const std::string& font, const std::string& s, float size, float cx, float cy,
-          float maxW, float maxH, Rgba tint, bool arabic);
+          float maxW, float maxH, Rgba tint, bool arabic, int* fitted = nullptr);
 
 // The board's large picture (720 pixels, as the designs expect it) and the wheel's and drum's
 // small round one (320), at any size.
 Canvas boardName(Fonts& fonts, const Name& n, int size = 720);
 Canvas wheelName(Fonts& fonts, const Name& n, int size = 320);
+
+// The pixels the Name's number is set at on each picture `size` wide: a screen that shows the
+// picture d pixels wide draws the number at that × d / size.
+int boardNumberSize(Fonts& fonts, const Name& n, int size = 720);
+int wheelNumberSize(Fonts& fonts, const Name& n, int size = 320);
 
 }  // namespace esma::art

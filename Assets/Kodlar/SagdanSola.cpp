@@ -34,6 +34,7 @@ void SagdanSola::aynala() {
     for (Object* c : etiket.empty() ? host().children(&object()) : host().findAllWithTag(etiket)) {
         Vec3 p = host().localPosition(c);
         host().setLocalPosition(c, {2 * merkez - p.x, p.y, p.z});
+        if (hizala && host().hasLabel(c)) host().mirrorTextAlign(c);
     }
 }
 
@@ -41,7 +42,7 @@ void SagdanSola::aynala() {
 namespace {
 ComponentEntry<SagdanSola> kEntry("SagdanSola", [](TypeBuilder<SagdanSola>& t) {
     t.field("sayfa", &SagdanSola::sayfa).field("sayfaIci", &SagdanSola::sayfaIci).field("merkez", &SagdanSola::merkez)
-        .field("etiket", &SagdanSola::etiket);
+        .field("etiket", &SagdanSola::etiket).field("hizala", &SagdanSola::hizala);
 });
 }  // namespace
 

@@ -63,5 +63,43 @@ TEST(MirroredRows, EveryRowOfButtonsReadsTheOtherWayInArabic) {
     }
 }
 
+// The drum's rows are pictures, not buttons: its three Names read from the right in Arabic, in
+// every row, turned or not; and the box a finger taps over a Name says that Name, in every
+// language.
+std::vector<std::string> rowRead(test::Harness& h, const std::string& row) {
+    std::vector<std::pair<float, std::string>> names;
+    for (const char* n : {"/Esma1", "/Esma2", "/Esma3"}) {
+        const Object* o = h.find(row + n);
+        names.push_back({h.centre(o).x, o->sprite->picture.name});
+    }
+    std::sort(names.begin(), names.end());
+    std::vector<std::string> out;
+    for (const auto& [x, name] : names) out.push_back(name);
+    return out;
+}
+
+TEST(MirroredRows, TheDrumsNamesReadFromTheRightInArabic) {
+    for (const names::Language& l : names::kLanguages) {
+        SCOPED_TRACE(l.id);
+        test::Harness h;
+        test::reach(h, {"Taslizemin", "Taslizemin", "drag 540 500 540 525 3\nframes 12\n"}, l);
+        for (const char* row : {"Tambur/Satir1", "Tambur/Satir2", "Tambur/Satir33"}) {
+            std::vector<std::string> read = rowRead(h, row), designed;
+            for (const char* n : {"/Esma1", "/Esma2", "/Esma3"}) designed.push_back(h.find(row + std::string(n))->sprite->picture.name);
+            if (l.rightToLeft) std::reverse(designed.begin(), designed.end());
+            EXPECT_EQ(read, designed) << row;
+        }
+        // The drum turned one row on: the front row is row 2, Names 4 to 6.
+        for (const char* n : {"/Esma1", "/Esma2", "/Esma3"}) {
+            const Object* name = h.find(std::string("Tambur/Satir2") + n);
+            const Vec2 at = h.centre(name);
+            h.tap(at.x, at.y);
+            h.frames(2);
+            EXPECT_EQ(h.find("Resim")->image->picture.name, name->sprite->picture.name) << "the box over " << n;
+            h.frames(90);  // past the pause after a tap
+        }
+    }
+}
+
 }  // namespace
 }  // namespace esma

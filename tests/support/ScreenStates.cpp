@@ -28,6 +28,14 @@ std::string thirtyMissed() {
     return s + "wait 1\n";
 }
 
+// The drum turned twelve rows on: its front row then holds Names 37 to 39, 38 with one of the
+// longest sentences in Arabic and German.
+std::string twelveRows() {
+    std::string s;
+    for (int i = 0; i < 12; ++i) s += "drag 540 500 540 525 3\nframes 12\n";
+    return s;
+}
+
 std::vector<ScreenState> states() {
     std::vector<ScreenState> out;
     for (const char* s : kShared) out.push_back({std::string(s) + ": as it opens", s, ""});
@@ -54,6 +62,9 @@ std::vector<ScreenState> states() {
          "store int GunlukYeni 1\ntap @Tekrar.Anladim\nwait 0.3\ntap @Tekrar.Goster\ntap @Tekrar.Kolay\nwait 0.5\n"},
         {"Alistirma: a question", "Alistirma", "tap Aralik2\nwait 0.3\n"},
         {"Alistirma: an answer", "Alistirma", "tap Aralik2\nwait 0.3\ntap Secenek3\nwait 0.3\n"},
+        {"Taslizemin: turned twelve rows, a long sentence's card", "Taslizemin", twelveRows() + "tap 2\nwait 1\n"},
+        {"Petek: the longest German sentence's card", "Petek", "tap 21\nwait 1\n"},
+        {"TesbihSecmeDeneme: a Name of the first column picked", "TesbihSecmeDeneme", "tap 7-El-Mumin\nwait 0.3\n"},
     };
     out.insert(out.end(), reached.begin(), reached.end());
     return out;

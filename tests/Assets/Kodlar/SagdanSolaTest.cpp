@@ -86,5 +86,21 @@ TEST(SagdanSola, TheBoardCountsFromTheRightInArabic) {
     }
 }
 
+// The map's legend reads from the right in Arabic: its first item at the right, and each mark
+// at the right of its own text, the text set against it; elsewhere each mark stands at the left.
+TEST(SagdanSola, TheMapsLegendKeepsEachMarkBesideItsTextInArabic) {
+    const char* const items[] = {"Yeni", "Ogreniliyor", "Biliniyor", "Zayif"};
+    for (const names::Language& l : names::kLanguages) {
+        SCOPED_TRACE(l.id);
+        Opened o(l.code, "Ilerleme");
+        EXPECT_EQ(o.x("Ogreniliyor") < o.x("Yeni"), l.rightToLeft) << "the first item at the start of the line";
+        for (const char* item : items) {
+            const std::string i = item;
+            EXPECT_EQ(o.x(i + "/Renk") > o.x(i + "/Metin"), l.rightToLeft) << item << "'s mark before its text";
+            EXPECT_EQ(o.h.find(i + "/Metin")->label->align, l.rightToLeft ? Align::Right : Align::Left) << item;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace esma
