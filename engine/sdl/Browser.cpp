@@ -183,6 +183,8 @@ bool chooseFile() {
 
 bool download(const std::string& name, const std::string& text) {
     return esma_download(name.c_str(), text.data(), int(text.size())) != 0;
+}
+
 void showReading(const std::string& screen, const std::vector<ReadItem>& items) {
     static const char* const kKinds[] = {"heading", "text", "button"};
     nlohmann::json list = nlohmann::json::array();
