@@ -41,16 +41,14 @@ std::string turns(const char* range, int steps, const std::function<const char*(
 }
 
 // The states of the recall tests, the practice and the review that a user reaches past the first
-// taps: the summaries (thirty missed of the 99, all known, Names skipped), a round left
+// taps: the summaries (thirty missed, all known, Names skipped), a round left
 // unfinished, an answer said; each kind of practice question, a wrong answer, the sound off,
 // the practice's summary; the review's Name asked, its answer shown and the day's summary.
 std::vector<ScreenState> recallAndReview() {
-    // The easy test over the 99 hides every third Name: three known, then thirty missed.
+    // The hard test over the first 33 asks 2 to 33: two known, then thirty missed.
     int asked = 0;
-    const std::string thirtyOfAll = turns("Aralik5", 99, [&asked](int step) {
-        if ((step + 1) % 3) return "";
-        return ++asked <= 3 ? "Bildim" : "Bilemedim";
-    });
+    const std::string missedThirty =
+        turns("Aralik2", 33, [&asked](int) { return ++asked <= 2 ? "Bildim" : "Bilemedim"; });
     const std::string meet = "tap @Tekrar.Anladim\ntap @Tekrar.Anladim\ntap @Tekrar.Anladim\ntap @Tekrar.Anladim\n"
                              "now +1h\ntap @Tekrar.Anladim\nwait 0.3\n";
     std::string reviewed = meet;
@@ -58,7 +56,7 @@ std::vector<ScreenState> recallAndReview() {
     std::string practised = "seed 4\ntap Aralik2\nwait 0.3\n";
     for (int i = 0; i < 10; ++i) practised += "tap Secenek1\nwait 3\n";
     return {
-        {"KolayTest: thirty missed of the 99", "KolayTest", thirtyOfAll},
+        {"ZorTest: thirty missed of the first 33", "ZorTest", missedThirty},
         {"KolayTest: a Name asked", "KolayTest", "tap Aralik/Aralik5\ndrag 540 900 540 1100\nwait 0.5\n"
                                                   "drag 540 900 540 1100\nwait 0.5\n"},
         {"KolayTest: an answer said", "KolayTest", "tap Aralik/Aralik5\ndrag 540 900 540 1100\nwait 0.5\n"
