@@ -103,6 +103,9 @@ void TestCevabi::Start() {
     skorFormat_ = host().text(ozetSkor);
     atlananFormat_ = host().text(ozetAtlanan);
     surdurFormat_ = host().text(surdurMetin);
+    if (ozetListe) listeYeri_ = host().localPosition(ozetListe);
+    if (ozetAtlanan) atlananYeri_ = host().localPosition(ozetAtlanan);
+    if (ozetDevam) devamYeri_ = host().localPosition(ozetDevam);
     sonucFormat_[0] = names::says("Test.SonucBildim", tongue_);
     sonucFormat_[1] = names::says("Test.SonucBilemedim", tongue_);
     slots_ = teker::slots(host());
@@ -150,8 +153,10 @@ void TestCevabi::useRange(aralik::Aralik a, bool turnToIt) {
     lastInRange_ = rangeNames_.empty() ? names::kCount : *rangeNames_.rbegin();
     TestCarki* wheel = host().component<TestCarki>(cark);
     if (wheel) wheel->aralik(rangeNames_.size() == size_t(names::kCount) ? std::set<int>{} : rangeNames_);
-    // A range from the first Name starts where every round starts, with it in front.
-    if (!turnToIt || !wheel || !front_ || rangeNames_.empty() || *rangeNames_.begin() == 1) return;
+    // A range from the first Name starts where a fresh screen does, with it in front; any other
+    // place, a round before this one's included, turns on to the Name before the range.
+    if (!turnToIt || !wheel || !front_ || rangeNames_.empty()) return;
+    if (*rangeNames_.begin() == 1 && front_->number == 1) return;
     const int before = (*rangeNames_.begin() + names::kCount - 2) % names::kCount + 1;  // the Name before the first
     const int steps = (before - front_->number + names::kCount) % names::kCount;
     if (steps > 0) {
@@ -290,11 +295,19 @@ void TestCevabi::summarise() {
     goster(host(), ozet, true);
     goster(host(), ozetTekrar, !missed_.empty());
     goster(host(), bitirButonu, false);
-    if (ozetDevam && missed_.empty()) {  // alone, it stands in the middle
-        Vec3 p = host().localPosition(ozetDevam);
-        host().setLocalPosition(ozetDevam, {0, p.y, p.z});
-    }
+    layOutSummary();
     settings::set(host().store(), settings::kTestRound, "");
+}
+
+// The missed and the skipped each have room for thirty Names; a list alone stands in the
+// middle of the room both share, and "Devam" alone in the middle of the row. Every summary
+// lays them out afresh: the round before may have had one list, or one button, only.
+void TestCevabi::layOutSummary() {
+    const float middle = (listeYeri_.y + atlananYeri_.y) / 2;
+    if (ozetListe) host().setLocalPosition(ozetListe, {listeYeri_.x, skipped_.empty() ? middle : listeYeri_.y, listeYeri_.z});
+    if (ozetAtlanan)
+        host().setLocalPosition(ozetAtlanan, {atlananYeri_.x, missed_.empty() ? middle : atlananYeri_.y, atlananYeri_.z});
+    if (ozetDevam) host().setLocalPosition(ozetDevam, {missed_.empty() ? 0 : devamYeri_.x, devamYeri_.y, devamYeri_.z});
 }
 
 void TestCevabi::tekrarEt() {

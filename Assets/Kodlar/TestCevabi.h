@@ -75,6 +75,7 @@ private:
     void say(const Answer* a);
     void showTally();
     void summarise();
+    void layOutSummary();
     void startRound();
     void keep();
     void offerStored();
@@ -100,6 +101,7 @@ private:
     bool surdurShown_ = false;  // steps the wheel still turns to reach a stored round's place
     double saidUntil_ = 0;
     std::string sayimFormat_, skorFormat_, atlananFormat_, sonucFormat_[2], surdurFormat_;
+    Vec3 listeYeri_, atlananYeri_, devamYeri_;  // where the design puts them, mirrored for Arabic
 };
 
 }  // namespace esma

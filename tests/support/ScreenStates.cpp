@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 
 #include "Assets/Kodlar/Settings.h"
@@ -36,6 +37,59 @@ std::string twelveRows() {
     return s;
 }
 
+// Turns of a recall test's wheel from the start of its round: `answer` says, for each step from
+// the first, what is tapped once the wheel has come to rest (nothing when it is empty).
+std::string turns(const char* range, int steps, const std::function<const char*(int step)>& answer) {
+    std::string s = std::string("tap Aralik/") + range + "\n";
+    for (int step = 1; step <= steps; ++step) {
+        s += "drag 540 900 540 1100\nwait 0.5\n";
+        if (const char* tap = answer(step); tap && *tap) s += std::string("tap ") + tap + "\n";
+    }
+    return s + "wait 1\n";
+}
+
+// The states of the recall tests, the practice and the review that a user reaches past the first
+// taps: the summaries (thirty missed, all known, Names skipped), a round left
+// unfinished, an answer said; each kind of practice question, a wrong answer, the sound off,
+// the practice's summary; the review's Name asked, its answer shown and the day's summary.
+std::vector<ScreenState> recallAndReview() {
+    // The hard test over the first 33 asks 2 to 33: two known, then thirty missed.
+    int asked = 0;
+    const std::string missedThirty =
+        turns("Aralik2", 33, [&asked](int) { return ++asked <= 2 ? "Bildim" : "Bilemedim"; });
+    const std::string meet = "tap @Tekrar.Anladim\ntap @Tekrar.Anladim\ntap @Tekrar.Anladim\ntap @Tekrar.Anladim\n"
+                             "now +1h\ntap @Tekrar.Anladim\nwait 0.3\n";
+    std::string reviewed = meet;
+    for (int i = 0; i < 5; ++i) reviewed += "tap @Tekrar.Goster\ntap @Tekrar.Kolay\n";
+    std::string practised = "seed 4\ntap Aralik2\nwait 0.3\n";
+    for (int i = 0; i < 10; ++i) practised += "tap Secenek1\nwait 3\n";
+    return {
+        {"ZorTest: thirty missed of the first 33", "ZorTest", missedThirty},
+        {"KolayTest: a Name asked", "KolayTest", "tap Aralik/Aralik5\ndrag 540 900 540 1100\nwait 0.5\n"
+                                                  "drag 540 900 540 1100\nwait 0.5\n"},
+        {"KolayTest: an answer said", "KolayTest", "tap Aralik/Aralik5\ndrag 540 900 540 1100\nwait 0.5\n"
+                                                     "drag 540 900 540 1100\nwait 0.5\ntap Bilemedim\nwait 0.2\n"},
+        {"KolayTest: missed and skipped", "KolayTest",
+         turns("Aralik2", 33, [](int step) { return (step + 1) % 6 == 0 ? "Bilemedim" : ""; })},
+        {"KolayTest: a round left unfinished", "KolayTest",
+         "tap Aralik/Aralik5\ndrag 540 900 540 1100\nwait 0.5\ndrag 540 900 540 1100\nwait 0.5\ntap Bildim\n"
+         "tap Geri\nwait 0.5\ntap Kolay\nwait 0.5\n"},
+        {"OrtaTest: all known", "OrtaTest", turns("Aralik1", 10, [](int) { return "Bildim"; })},
+        {"ZorTest: known, missed and skipped", "ZorTest",
+         turns("Aralik1", 10, [](int step) { return step % 3 == 0 ? "" : step % 3 == 1 ? "Bilemedim" : "Bildim"; })},
+        {"Alistirma: a meaning asked", "Alistirma", "seed 4\ntap Aralik2\nwait 0.3\n"},
+        {"Alistirma: a wrong answer", "Alistirma", "seed 4\ntap Aralik2\nwait 0.3\ntap Secenek1\nwait 0.3\n"},
+        {"Alistirma: a recitation asked", "Alistirma", "seed 2\ntap Aralik2\nwait 0.3\n"},
+        {"Alistirma: a recitation, the sound off", "Alistirma", "seed 2\ntap Hoparlor\ntap Aralik2\nwait 0.3\n"},
+        {"Alistirma: an Arabic word asked", "Alistirma", "seed 1\ntap Aralik2\nwait 0.3\n"},
+        {"Alistirma: the Names met, none yet", "Alistirma", "tap Aralik6\nwait 0.3\n"},
+        {"Alistirma: the summary", "Alistirma", practised},
+        {"Tekrar: a Name asked", "Tekrar", meet},
+        {"Tekrar: the answer shown", "Tekrar", meet + "tap @Tekrar.Goster\nwait 0.3\n"},
+        {"Tekrar: the day's review done", "Tekrar", reviewed + "wait 0.3\n"},
+    };
+}
+
 std::vector<ScreenState> states() {
     std::vector<ScreenState> out;
     for (const char* s : kShared) out.push_back({std::string(s) + ": as it opens", s, ""});
@@ -67,6 +121,7 @@ std::vector<ScreenState> states() {
         {"TesbihSecmeDeneme: a Name of the first column picked", "TesbihSecmeDeneme", "tap 7-El-Mumin\nwait 0.3\n"},
     };
     out.insert(out.end(), reached.begin(), reached.end());
+    for (const ScreenState& s : recallAndReview()) out.push_back(s);
     return out;
 }
 

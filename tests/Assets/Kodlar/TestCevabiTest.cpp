@@ -54,6 +54,14 @@ struct Round {
         auto it = names.find(name);
         return it == names.end() ? nullptr : &it->second;
     }
+    // Turns on, answering each Name asked, until the summary; a range of ten takes twelve at most.
+    void playToSummary(const char* answer) {
+        for (int turns = 0; turns < 12 && !shown("Ozet"); ++turns) {
+            turn();
+            if (shown("Bildim")) tap(answer);
+        }
+        EXPECT_TRUE(shown("Ozet"));
+    }
     std::string front() { return host().text(h.find("Kart/Yazilis")); }
     std::string text(const std::string& path) { return host().text(h.find(path)); }
 
@@ -142,6 +150,34 @@ TEST(TestCevabi, ARoundEndedEarlySumsUpWhatWasAnsweredAndSkipped) {
     EXPECT_EQ(r.text("Ozet/Liste"), missed);
     EXPECT_EQ(r.text("Ozet/Atlanan"), "Skipped: " + skipped) << "apart from the missed";
     EXPECT_EQ(r.host().store().getText("TestTuru"), "") << "a round summed up is not offered again";
+}
+
+// A second round over the first ten starts where the first did, not where that one stopped.
+TEST(TestCevabi, ARoundAfterAnotherStartsAtItsRangeToo) {
+    Round r("KolayTest", 2, 1);  // 1 to 10
+    r.playToSummary("Bilemedim");
+    r.tap("Ozet/OzetDevam");
+    r.tap("Aralik/Aralik1");
+    EXPECT_EQ(r.front(), "As-Sabur") << "the Name before the range";
+    r.turn();
+    EXPECT_EQ(r.front(), "Allah");
+    r.playToSummary("Bildim");
+    EXPECT_EQ(r.text("Ozet/Skor"), "You knew 3 of 3; 0 not yet") << "the summary comes past the tenth";
+}
+
+// "Devam" stands alone in the middle of a summary with nothing missed, and goes back beside
+// the review of the missed in the next round's summary that has some.
+TEST(TestCevabi, EachSummaryLaysOutItsOwnButtons) {
+    Round r("OrtaTest", 2, 1);
+    r.playToSummary("Bildim");
+    EXPECT_FALSE(r.shown("Ozet/OzetTekrar"));
+    EXPECT_NEAR(r.h.centre(r.h.find("Ozet/OzetDevam")).x, 540, 1) << "alone, in the middle";
+    r.tap("Ozet/OzetDevam");
+    r.tap("Aralik/Aralik1");
+    r.playToSummary("Bilemedim");
+    ASSERT_TRUE(r.shown("Ozet/OzetTekrar"));
+    const float apart = std::abs(r.h.centre(r.h.find("Ozet/OzetDevam")).x - r.h.centre(r.h.find("Ozet/OzetTekrar")).x);
+    EXPECT_GE(apart, r.h.find("Ozet/OzetDevam")->size.x) << "side by side, not one on the other";
 }
 
 // A round is kept as it goes: a relaunch offers to go on, at the Name it stopped at, with its
