@@ -35,8 +35,10 @@ const char* refusalKey(backup::Refusal r) {
 std::string shownPath(const std::string& path) {
     const char* home = std::getenv("HOME");
     const std::string h = home && *home == '/' ? home : "";
-    if (h.size() > 1 && (path == h || path.rfind(h + "/", 0) == 0)) return "~" + path.substr(h.size());
-    return path;
+    if (h.size() <= 1 || (path != h && path.rfind(h + "/", 0) != 0)) return path;
+    std::string shown = "~";
+    shown.append(path, h.size());
+    return shown;
 }
 
 std::string fileNameOf(const std::string& path) {
