@@ -447,6 +447,43 @@ test('the first write that reaches IndexedDB asks once that the site\'s storage 
   });
 });
 
+// A recall test's answer keeps two things, the Name's record and the round's place, in one frame:
+// one sync carries both to IndexedDB.
+test('a recall answer reaches IndexedDB in one sync, its record and the round\'s place together', async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    await storeFrom(context, ['store int FirstLaunch 1', 'store int Lang 2']);
+    const page = await context.newPage();
+    await page.evaluateOnNewDocument(() => {
+      window.writeTransactions = 0;
+      const transaction = IDBDatabase.prototype.transaction;
+      IDBDatabase.prototype.transaction = function (stores, mode, ...rest) {
+        if (mode === 'readwrite') window.writeTransactions++;
+        return transaction.call(this, stores, mode, ...rest);
+      };
+    });
+    const events = await open(page, '&screen=KolayTest');
+    await screenShown(events, 'KolayTest');
+    await page.bringToFront();
+    await tap(page, where('KolayTest', 'Aralik/Aralik5'));
+    await until('the range is stored', () => writesOf(events, 'store', 'Aralik').length > 0);
+    for (let i = 0; i < 2; i++) {  // the third Name, hidden on the easy test, comes to the front
+      await page.keyboard.press('ArrowUp');
+      await new Promise((r) => setTimeout(r, 600));
+    }
+    await storeWritten(page);
+    const before = await page.evaluate(() => window.writeTransactions);
+    const stored = writesOf(events, 'store', 'TestTuru').length;
+    await tap(page, where('KolayTest', 'Bildim'));
+    await until('the answer is kept', () => events.some((e) => e.event === 'progress' && e.name === '3-Er-Rahim'));
+    await until('the round\'s place is kept', () => writesOf(events, 'store', 'TestTuru').length > stored);
+    await storeWritten(page);
+    assert.equal(await page.evaluate(() => window.writeTransactions) - before, 1, 'one sync for the answer');
+  } finally {
+    await context.close();
+  }
+});
+
 test('the page speaks the language chosen in the app, for a screen reader too, and keeps it at the next launch', async () => {
   await inFreshProfile(async (page) => {
     await page.evaluateOnNewDocument(() => Object.defineProperty(Navigator.prototype, 'language', { get: () => 'de-DE' }));
