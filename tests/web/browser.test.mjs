@@ -11,6 +11,7 @@ import { join, dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import puppeteer from 'puppeteer-core';
 import { chromium } from './chromium.mjs';
+import { audit } from './lighthouse.mjs';
 
 const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
 const site = process.env.ESMA_SITE || join(root, 'build', 'web', 'site');
@@ -1081,4 +1082,23 @@ test('a new build waiting is announced in the page\'s language, and its button r
     second.running.kill();
     rmSync(folder, { recursive: true, force: true });
   }
+});
+
+// Lighthouse at its mobile settings (a mid phone's 4× slower CPU on a slow 4G link, simulated),
+// run once for both of its categories.
+let lighthouseRun;
+const lighthouseScores = () => (lighthouseRun ??= audit(address));
+
+test('Lighthouse at mobile settings finds the page accessible: at least 90', async () => {
+  const scores = await lighthouseScores();
+  assert.equal(scores.runtimeError, undefined, 'Lighthouse loaded the page');
+  assert.ok(scores.accessibility >= 90, `accessibility ${scores.accessibility}: ${scores.shortOf.join('; ')}`);
+});
+
+// A score of times: measured beside an older build by tests/web/figures.mjs, and reported here.
+test('Lighthouse at mobile settings finds the page fast: at least 90', {
+  todo: 'the start\'s long tasks (the app\'s main, its first frame) still block the main thread too long',
+}, async () => {
+  const scores = await lighthouseScores();
+  assert.ok(scores.performance >= 90, `performance ${scores.performance}: ${scores.shortOf.join('; ')}`);
 });
