@@ -2,11 +2,13 @@
 // served by web/serve.mjs on 127.0.0.1 (run ./run --web --build-only first):
 //   node tests/web/figures.mjs [SITE] [--against BASELINE-SITE] [--skip KIND,…]
 // With a baseline (another build's site folder, say an older commit's), each figure is measured
-// for both in the same run, one after the other, and shown side by side.
-//   bytes      what a first visit transfers (counted by the server, the service worker's caching included)
-//   frames     the first frame: on a desktop CPU, and with the CPU 4× slower on a first visit at
-//              20 Mbit/s and 40 ms and at 1.6 Mbit/s and 150 ms, and on a second visit online and
-//              offline; each the median of 3 visits
+// for both in the same run, one after the other, and shown side by side. The first frames are
+// medians of 3 visits, each first visit in a fresh profile.
+//   bytes      what a first visit transfers (counted by the server, the service worker's caching
+//              included), and the first frame on a desktop CPU: of a first visit at 20 Mbit/s and
+//              40 ms and of a second visit offline
+//   frames     the first frame with the CPU 4× slower: of a first visit at 20 Mbit/s and 40 ms
+//              and at 1.6 Mbit/s and 150 ms, and of a second visit online and offline
 //   drag       the main-thread time of a frame while the drum is dragged
 //   memory     the page's memory (wasm and JavaScript heaps) on each module screen
 //   idle       the main thread's share of one core over 10 idle seconds on each module screen
@@ -190,10 +192,11 @@ try {
     return out;
   };
   if (!skipped.has('bytes')) {
-    const desktop = await each((site) => bytesAndDesktop(browser, site));
-    put('bytes transferred on the first visit', '≤ 5 MB', desktop.map((d) => `${(d.bytes / 1e6).toFixed(2)} MB`));
-    put('first frame, first visit, 20 Mbit/s and 40 ms', '≤ 2.5 s', desktop.map((d) => s(d.first)));
-    put('first frame, second visit offline', '≤ 1 s', desktop.map((d) => s(d.again)));
+    const runs = served.map(() => []);
+    for (let r = 0; r < kRuns; ++r) (await each((site) => bytesAndDesktop(browser, site))).forEach((d, i) => runs[i].push(d));
+    put('bytes transferred on the first visit', '≤ 5 MB', runs.map((v) => `${(median(v.map((d) => d.bytes)) / 1e6).toFixed(2)} MB`));
+    put('first frame, first visit, 20 Mbit/s and 40 ms', '≤ 2.5 s', runs.map((v) => s(median(v.map((d) => d.first)))));
+    put('first frame, second visit offline', '≤ 1 s', runs.map((v) => s(median(v.map((d) => d.again)))));
   }
   if (!skipped.has('frames')) {
     for (const [net, name, goal] of [[kFast, '20 Mbit/s and 40 ms', '≤ 2.5 s'], [kSlow, '1.6 Mbit/s and 150 ms', '≤ 8 s']]) {
