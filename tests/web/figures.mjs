@@ -130,7 +130,7 @@ async function drumDragged(browser, site) {
   const page = await phonePage(browser.defaultBrowserContext());
   await page.evaluateOnNewDocument(timeFrames);
   await firstFrame(page, site.at + '?screen=Taslizemin');
-  await sleep(1500);
+  await sleep(4000);  // the screen's opening moves, the sounds' package
   const box = await (await page.$('canvas')).boundingBox();
   const x = box.x + box.width / 2, y = box.y + box.height * 0.6;
   const input = await page.createCDPSession();
