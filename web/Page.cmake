@@ -36,8 +36,11 @@ target_compile_options(esma PRIVATE ${ESMA_WARNINGS})
 target_compile_definitions(esma PRIVATE ESMA_VERSION="${PROJECT_VERSION}")
 set_target_properties(esma PROPERTIES SUFFIX ".js" LINK_DEPENDS
   "${CMAKE_SOURCE_DIR}/web/page.js;${CMAKE_SOURCE_DIR}/web/storefs.js;${CMAKE_SOURCE_DIR}/web/pre.js;${ESMA_DATA_STAMP}")
+# The memory starts near what the first screens use (it grows on the screens that hold more);
+# the page makes the WebGL context while the code downloads (index.html), and the app takes it.
 target_link_options(esma PRIVATE
-  -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sFORCE_FILESYSTEM=1
+  -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=24MB -sGL_PREINITIALIZED_CONTEXT=1
+  -sFORCE_FILESYSTEM=1
   "SHELL:--js-library ${CMAKE_SOURCE_DIR}/web/page.js"
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/storefs.js"
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/pre.js"
@@ -52,7 +55,8 @@ add_custom_command(OUTPUT ${ESMA_SITE_STAMP}
   COMMAND ${CMAKE_SOURCE_DIR}/web/assemble ${CMAKE_BINARY_DIR} ${CMAKE_BINARY_DIR}/site
           ${ESMA_NATIVE_BUILD}/Assets/Resources/Pictures
   COMMAND ${CMAKE_COMMAND} -E touch ${ESMA_SITE_STAMP}
-  DEPENDS esma web_sounds ${CMAKE_BINARY_DIR}/esma-sounds.data ${CMAKE_SOURCE_DIR}/web/assemble ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/sw.js
+  DEPENDS esma web_sounds ${CMAKE_BINARY_DIR}/esma-sounds.data ${CMAKE_SOURCE_DIR}/web/assemble ${CMAKE_SOURCE_DIR}/web/compress.mjs
+          ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/sw.js
           ${CMAKE_SOURCE_DIR}/web/manifest.webmanifest
   COMMENT "Assembling the site"
   VERBATIM)

@@ -1,16 +1,19 @@
 // The site on 127.0.0.1 for trying the browser build: static files, compressed where the
-// client takes it and it helps, revalidated by ETag on every use (the service worker's first
+// client takes it and it helps (sent as web/assemble compressed them, FILE.br or FILE.gz beside
+// FILE, as a real host would; compressed here for a file without such a copy, or one changed
+// since), revalidated by ETag on every use (the service worker's first
 // caching then costs a 304 a file, not a second download). ESMA_SERVE_LOG=FILE appends a line
 // a response: its status, path and bytes sent.
 //   node web/serve.mjs SITE-DIR [PORT]      (PORT 0: any free port; the address is printed)
 import { createServer } from 'node:http';
 import { appendFileSync } from 'node:fs';
-import { readdir, readFile } from 'node:fs/promises';
+import { readdir, readFile, stat } from 'node:fs/promises';
 import { createHash } from 'node:crypto';
-import { extname, join, normalize, sep } from 'node:path';
+import { extname, join, normalize, resolve, sep } from 'node:path';
 import { brotliCompressSync, gzipSync, constants } from 'node:zlib';
 
-const [site, port = '8080'] = process.argv.slice(2);
+const [folder, port = '8080'] = process.argv.slice(2);
+const site = resolve(folder);  // a folder named by a path through '..' serves as any other
 const types = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.mjs': 'text/javascript',
   '.wasm': 'application/wasm', '.data': 'application/octet-stream', '.png': 'image/png',
@@ -20,9 +23,23 @@ const packed = new Map();  // content and encoding → the compressed bytes, mad
 
 const tagOf = (body) => '"' + createHash('sha1').update(body).digest('hex').slice(0, 20) + '"';
 
-function encode(tag, body, accepts) {
+const kSuffix = { br: '.br', gzip: '.gz' };
+
+// The copy compressed ahead of time, if it is there and not older than the file.
+async function compressedAhead(path, encoding) {
+  try {
+    const [file, copy] = await Promise.all([stat(path), stat(path + kSuffix[encoding])]);
+    return copy.mtimeMs >= file.mtimeMs ? await readFile(path + kSuffix[encoding]) : null;
+  } catch {
+    return null;
+  }
+}
+
+async function encode(tag, body, accepts, path) {
   const encoding = /\bbr\b/.test(accepts) ? 'br' : /\bgzip\b/.test(accepts) ? 'gzip' : null;
   if (!encoding || body.length < 1024) return { body };
+  const ahead = path && await compressedAhead(path, encoding);
+  if (ahead) return { body: ahead, encoding };
   const key = tag + ' ' + encoding;
   if (!packed.has(key)) {
     const made = encoding === 'br'
@@ -54,7 +71,7 @@ const server = createServer(async (req, res) => {
       log(304, relative, 0);
       return;
     }
-    const { body, encoding } = encode(tag, file, req.headers['accept-encoding'] || '');
+    const { body, encoding } = await encode(tag, file, req.headers['accept-encoding'] || '', path);
     res.writeHead(200, {
       ETag: tag,
       'Content-Type': types[extname(path)] || 'application/octet-stream',
@@ -68,10 +85,10 @@ const server = createServer(async (req, res) => {
     res.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found\n');
   }
 });
-// Everything compressed before the first request, as a server with precompressed files would.
+// Whatever has no copy compressed ahead, compressed before the first request.
 for (const file of await readdir(site)) {
   const body = await readFile(join(site, file)).catch(() => null);
-  if (body) for (const accepts of ['br', 'gzip']) encode(tagOf(body), body, accepts);
+  if (body) for (const accepts of ['br', 'gzip']) await encode(tagOf(body), body, accepts, join(site, file));
 }
 
 server.listen(Number(port), '127.0.0.1', () => {

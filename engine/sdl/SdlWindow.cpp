@@ -28,8 +28,13 @@ SDL_Window* openWindow() {
     SDL_GetDisplayUsableBounds(0, &usable);
     int h = std::min(int(usable.h * 0.92), 1920), w = h * 9 / 16;
     browser::fitCanvas(w, h);  // in the page: the viewport decides
-    SDL_Window* window = SDL_CreateWindow("Esma", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+#if defined(__EMSCRIPTEN__)
+    // The page's renderer is WebGL's: a window made for it at once is not made again by the
+    // renderer, which would size the canvas, and reallocate its buffers, a second time.
+    flags |= SDL_WINDOW_OPENGL;
+#endif
+    SDL_Window* window = SDL_CreateWindow("Esma", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (window) SDL_SetWindowMinimumSize(window, 270, 480);  // a quarter of the design: still legible
     return window;
 }

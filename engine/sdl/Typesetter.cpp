@@ -102,6 +102,11 @@ TTF_Font* Typesetter::font(const std::string& family, bool arabic, int size) {
     TTF_Font* f = nullptr;
     std::string path = fontFile(family, arabic);
     if (!path.empty()) f = TTF_OpenFontRW(SDL_RWFromFile(path.c_str(), "rb"), 1, size);
+#if defined(__EMSCRIPTEN__)
+    // The page's faces are cut without their hints, and a phone's dense screen needs none: FreeType's
+    // auto-hinter would make them up, glyph by glyph, before the first frame.
+    if (f) TTF_SetFontHinting(f, TTF_HINTING_NONE);
+#endif
     if (f && arabic) {
         TTF_SetFontDirection(f, TTF_DIRECTION_RTL);
         TTF_SetFontScriptName(f, "Arab");

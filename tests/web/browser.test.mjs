@@ -12,6 +12,7 @@ import puppeteer from 'puppeteer-core';
 import { chromium } from './chromium.mjs';
 import { bytesPerCount, count, countPuts } from './storeWrites.mjs';
 import { designCentre, kDesign, nativeApp, phone, putStore, serve, site, storeFiles } from './site.mjs';
+import { audit } from './lighthouse.mjs';
 
 let server, address, browser, profile;
 
@@ -1406,4 +1407,23 @@ test('a menu and the tasbih are read in the app\'s language, Arabic rows from th
   } finally {
     await arabic.close();
   }
+});
+
+// Lighthouse at its mobile settings (a mid phone's 4× slower CPU on a slow 4G link, simulated),
+// run once for both of its categories.
+let lighthouseRun;
+const lighthouseScores = () => (lighthouseRun ??= audit(address));
+
+test('Lighthouse at mobile settings finds the page accessible: at least 90', async () => {
+  const scores = await lighthouseScores();
+  assert.equal(scores.runtimeError, undefined, 'Lighthouse loaded the page');
+  assert.ok(scores.accessibility >= 90, `accessibility ${scores.accessibility}: ${scores.shortOf.join('; ')}`);
+});
+
+// A score of times: measured beside an older build by tests/web/figures.mjs, and reported here.
+test('Lighthouse at mobile settings finds the page fast: at least 90', {
+  todo: 'the start\'s long tasks (the app\'s main, its first frame) still block the main thread too long',
+}, async () => {
+  const scores = await lighthouseScores();
+  assert.ok(scores.performance >= 90, `performance ${scores.performance}: ${scores.shortOf.join('; ')}`);
 });

@@ -1,37 +1,58 @@
-// The browser build's figures, in Debian's Chromium at a phone's viewport, against the site
+// The browser build's figures, in Debian's Chromium at a phone's viewport, against a site
 // served by web/serve.mjs on 127.0.0.1 (run ./run --web --build-only first):
-//   node tests/web/figures.mjs
-// the bytes a first visit transfers (counted by the server, the service worker's caching
-// included), the first frame on a first visit at 20 Mbit/s with 40 ms latency and on a second
-// visit offline, the main-thread time of a frame while the drum is dragged, and the page's
-// memory (wasm and JavaScript heaps) on each module screen.
+//   node tests/web/figures.mjs [SITE] [--against BASELINE-SITE] [--skip KIND,…]
+// With a baseline (another build's site folder, say an older commit's), each figure is measured
+// for both in the same run, one after the other, and shown side by side. The first frames are
+// medians of 3 visits, each first visit in a fresh profile.
+//   bytes      what a first visit transfers (counted by the server, the service worker's caching
+//              included), and the first frame on a desktop CPU: of a first visit at 20 Mbit/s and
+//              40 ms and of a second visit offline
+//   frames     the first frame with the CPU 4× slower: of a first visit at 20 Mbit/s and 40 ms
+//              and at 1.6 Mbit/s and 150 ms, and of a second visit online and offline
+//   drag       the main-thread time of a frame while the drum is dragged
+//   memory     the page's memory (wasm and JavaScript heaps) on each module screen
+//   idle       the main thread's share of one core over 10 idle seconds on each module screen
+//   lighthouse Lighthouse's performance and accessibility scores at its mobile settings
 import { spawn } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, existsSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join, dirname } from 'node:path';
+import { join, dirname, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import puppeteer from 'puppeteer-core';
 import { chromium } from './chromium.mjs';
+import { audit } from './lighthouse.mjs';
 
 const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
-const site = join(root, 'build', 'web', 'site');
-const phone = { width: 412, height: 915, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true };
-const work = mkdtempSync(join(tmpdir(), 'esma-figures-'));
-const serverLog = join(work, 'served.log');
+const argv = process.argv.slice(2);
+const option = (name) => {
+  const at = argv.indexOf(name);
+  return at < 0 ? undefined : argv.splice(at, 2)[1];
+};
+const baseline = option('--against');
+const skipped = new Set((option('--skip') || '').split(',').filter(Boolean));
+const sites = [...(baseline ? [resolve(baseline)] : []), resolve(argv[0] || join(root, 'build', 'web', 'site'))];
 
-const server = spawn('node', [join(root, 'web', 'serve.mjs'), site, '0'], {
-  stdio: ['ignore', 'pipe', 'inherit'], env: { ...process.env, ESMA_SERVE_LOG: serverLog } });
-const address = await new Promise((resolve) => server.stdout.on('data', (d) => {
-  const m = /http:\/\/127\.0\.0\.1:\d+\//.exec(String(d));
-  if (m) resolve(m[0]);
-}));
-const browser = await puppeteer.launch({
-  executablePath: chromium(), headless: true, userDataDir: join(work, 'profile'),
-  args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--use-angle=swiftshader'],
-});
+const phone = { width: 412, height: 915, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true };
+const kMidPhone = 4;  // CPU slowdown
+const kFast = { download: 20e6 / 8, upload: 5e6 / 8, latency: 40 };
+const kSlow = { download: 1.6e6 / 8, upload: 0.75e6 / 8, latency: 150 };
+const kModules = { wheel: 'Simit', board: 'Petek', drum: 'Taslizemin', tasbih: 'Tesbih', tests: 'KolayTest', review: 'Tekrar' };
+const kRuns = 3;
+const work = mkdtempSync(join(tmpdir(), 'esma-figures-'));
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-const served = () => (existsSync(serverLog) ? readFileSync(serverLog, 'utf8') : '').split('\n').filter(Boolean)
-  .reduce((sum, line) => sum + Number(line.split(' ')[2]), 0);
+const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+
+async function serve(folder, log) {
+  const server = spawn('node', [join(root, 'web', 'serve.mjs'), folder, '0'], {
+    stdio: ['ignore', 'pipe', 'inherit'], env: { ...process.env, ESMA_SERVE_LOG: log } });
+  const at = await new Promise((done) => server.stdout.on('data', (d) => {
+    const m = /http:\/\/127\.0\.0\.1:\d+\//.exec(String(d));
+    if (m) done(m[0]);
+  }));
+  const served = () => (existsSync(log) ? readFileSync(log, 'utf8') : '').split('\n').filter(Boolean)
+    .reduce((sum, line) => sum + Number(line.split(' ')[2]), 0);
+  return { server, at, served };
+}
 
 // Each animation-frame callback timed, before the app's script loads: the main thread's work a frame.
 const timeFrames = () => {
@@ -45,40 +66,71 @@ const timeFrames = () => {
 };
 
 async function firstFrame(page, url) {
-  await page.goto(url, { waitUntil: 'load' });
+  await page.goto(url, { waitUntil: 'load', timeout: 120000 });
   await page.waitForFunction(() => window.esmaFirstFrame !== undefined, { timeout: 120000 });
   return page.evaluate(() => window.esmaFirstFrame);
 }
 
-const rows = [];
-try {
-  // First visit, on a 20 Mbit/s link with 40 ms latency.
-  let page = await browser.newPage();
+// A page of a context, on a phone's viewport, with that CPU and network.
+async function phonePage(context, { cpu = 1, net = null, offline = false } = {}) {
+  const page = await context.newPage();
   await page.setViewport(phone);
-  const cdp = await page.createCDPSession();
-  await cdp.send('Network.emulateNetworkConditions', {
-    offline: false, latency: 40, downloadThroughput: (20e6 / 8), uploadThroughput: (5e6 / 8) });
-  const first = await firstFrame(page, address);
+  if (cpu !== 1) await page.emulateCPUThrottling(cpu);
+  if (net) await page.emulateNetworkConditions(net);
+  if (offline) await page.setOfflineMode(true);
+  return page;
+}
+
+// The service worker has cached the build and controls the page.
+async function offline(page) {
   await page.evaluate(() => navigator.serviceWorker.ready);
-  await sleep(3000);  // the worker caches the build
-  rows.push(['bytes transferred on the first visit', `${(served() / 1e6).toFixed(2)} MB`, '≤ 5 MB']);
-  rows.push(['first frame, first visit at 20 Mbit/s and 40 ms', `${(first / 1000).toFixed(2)} s`, '≤ 2.5 s']);
-  await page.close();
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 60000 });
+}
 
-  // Second visit, offline.
-  page = await browser.newPage();
-  await page.setViewport(phone);
-  await page.setOfflineMode(true);
-  const again = await firstFrame(page, address);
-  rows.push(['first frame, second visit offline', `${(again / 1000).toFixed(2)} s`, '≤ 1 s']);
-  await page.close();
+// One first visit in a fresh profile and, in the same profile, the second visits.
+async function visits(browser, at, net) {
+  const context = await browser.createBrowserContext();
+  try {
+    let page = await phonePage(context, { cpu: kMidPhone, net });
+    const first = await firstFrame(page, at);
+    await offline(page);
+    await page.close();
+    page = await phonePage(context, { cpu: kMidPhone, net: kFast });
+    const online = await firstFrame(page, at);
+    await page.close();
+    page = await phonePage(context, { cpu: kMidPhone, offline: true });
+    const off = await firstFrame(page, at);
+    await page.close();
+    return { first, online, off };
+  } finally {
+    await context.close();
+  }
+}
 
-  // The drum dragged up and down for three seconds.
-  page = await browser.newPage();
-  await page.setViewport(phone);
+async function bytesAndDesktop(browser, site) {
+  const context = await browser.createBrowserContext();
+  try {
+    const before = site.served();
+    let page = await phonePage(context, { net: kFast });
+    const first = await firstFrame(page, site.at);
+    await offline(page);
+    await sleep(1000);  // what the page fetches after the first frame, and the worker's revalidations
+    const bytes = site.served() - before;
+    await page.close();
+    page = await phonePage(context, { offline: true });
+    const again = await firstFrame(page, site.at);
+    await page.close();
+    return { bytes, first, again };
+  } finally {
+    await context.close();
+  }
+}
+
+async function drumDragged(browser, site) {
+  const page = await phonePage(browser.defaultBrowserContext());
   await page.evaluateOnNewDocument(timeFrames);
-  await firstFrame(page, address + '?screen=Taslizemin');
-  await sleep(1500);
+  await firstFrame(page, site.at + '?screen=Taslizemin');
+  await sleep(4000);  // the screen's opening moves, the sounds' package
   const box = await (await page.$('canvas')).boundingBox();
   const x = box.x + box.width / 2, y = box.y + box.height * 0.6;
   const input = await page.createCDPSession();
@@ -91,29 +143,101 @@ try {
   }
   await input.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
   const times = (await page.evaluate(() => window.esmaFrameMs)).sort((a, b) => a - b);
-  const mean = times.reduce((a, b) => a + b, 0) / times.length;
-  const p95 = times[Math.floor(times.length * 0.95)];
-  rows.push(['main-thread time a frame, drum dragged', `${mean.toFixed(2)} ms (95%: ${p95.toFixed(2)} ms, ${times.length} frames)`, '≤ 2 ms']);
   await page.close();
+  return { mean: times.reduce((a, b) => a + b, 0) / times.length, p95: times[Math.floor(times.length * 0.95)], n: times.length };
+}
 
-  // Memory on each module screen, after it has settled.
+async function memory(browser, site) {
   let most = { mb: 0, screen: '' };
-  for (const screen of ['Petek', 'Simit', 'Taslizemin', 'Sayac', 'KolayTest', 'Tesbih', 'TesbihSecmeDeneme']) {
-    page = await browser.newPage();
-    await page.setViewport(phone);
-    await firstFrame(page, address + '?screen=' + screen);
+  for (const screen of [...Object.values(kModules), 'Sayac', 'TesbihSecmeDeneme']) {
+    const page = await phonePage(browser.defaultBrowserContext());
+    await firstFrame(page, site.at + '?screen=' + screen);
     await sleep(2500);
-    const metrics = await (await page.createCDPSession()).send('Performance.enable').then(() => page.metrics());
+    const metrics = await page.metrics();
     const wasm = await page.evaluate(() => (typeof wasmMemory !== 'undefined' ? wasmMemory.buffer.byteLength : 0));
     const mb = (wasm + metrics.JSHeapUsedSize) / 1e6;
     if (mb > most.mb) most = { mb, screen };
     await page.close();
   }
-  rows.push(['the page\'s memory (wasm + JS heap), most', `${most.mb.toFixed(1)} MB on ${most.screen}`, '≤ 150 MB']);
+  return most;
+}
+
+// The main thread's task time over 10 s on a screen left alone once it has settled.
+async function idleShare(browser, site, screen) {
+  const page = await phonePage(browser.defaultBrowserContext());
+  await firstFrame(page, site.at + '?screen=' + screen);
+  await sleep(4000);  // the screen's opening moves, the sounds' package
+  const busy = async () => (await page.metrics()).TaskDuration;
+  const start = await busy();
+  await sleep(10000);
+  const share = (await busy()) - start;
+  await page.close();
+  return share / 10;
+}
+
+const s = (ms) => `${(ms / 1000).toFixed(2)} s`;
+const figures = [];  // [what, goal, value per site]
+function put(what, goal, values) { figures.push([what, goal, values]); }
+
+const browser = await puppeteer.launch({
+  executablePath: chromium(), headless: true, userDataDir: join(work, 'profile'),
+  args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--use-angle=swiftshader'],
+});
+const served = await Promise.all(sites.map((folder, i) => serve(folder, join(work, `served-${i}.log`))));
+try {
+  // Every figure for each site in turn, so that both meet the machine in the same state.
+  const each = async (measure) => {
+    const out = [];
+    for (const site of served) out.push(await measure(site));
+    return out;
+  };
+  if (!skipped.has('bytes')) {
+    const runs = served.map(() => []);
+    for (let r = 0; r < kRuns; ++r) (await each((site) => bytesAndDesktop(browser, site))).forEach((d, i) => runs[i].push(d));
+    put('bytes transferred on the first visit', '≤ 5 MB', runs.map((v) => `${(median(v.map((d) => d.bytes)) / 1e6).toFixed(2)} MB`));
+    put('first frame, first visit, 20 Mbit/s and 40 ms', '≤ 2.5 s', runs.map((v) => s(median(v.map((d) => d.first)))));
+    put('first frame, second visit offline', '≤ 1 s', runs.map((v) => s(median(v.map((d) => d.again)))));
+  }
+  if (!skipped.has('frames')) {
+    for (const [net, name, goal] of [[kFast, '20 Mbit/s and 40 ms', '≤ 2.5 s'], [kSlow, '1.6 Mbit/s and 150 ms', '≤ 8 s']]) {
+      const runs = served.map(() => []);
+      for (let r = 0; r < kRuns; ++r) {
+        const once = await each((site) => visits(browser, site.at, net));
+        once.forEach((v, i) => runs[i].push(v));
+      }
+      put(`CPU 4×: first frame, first visit, ${name}`, goal, runs.map((v) => s(median(v.map((x) => x.first)))));
+      if (net === kFast) {
+        put('CPU 4×: first frame, second visit online', '≤ 1 s', runs.map((v) => s(median(v.map((x) => x.online)))));
+        put('CPU 4×: first frame, second visit offline', '≤ 1 s', runs.map((v) => s(median(v.map((x) => x.off)))));
+      }
+    }
+  }
+  if (!skipped.has('drag')) {
+    const drag = await each((site) => drumDragged(browser, site));
+    put('main-thread time a frame, drum dragged', '≤ 2 ms',
+        drag.map((d) => `${d.mean.toFixed(2)} ms (95%: ${d.p95.toFixed(2)} ms, ${d.n} frames)`));
+  }
+  if (!skipped.has('memory')) {
+    const most = await each((site) => memory(browser, site));
+    put('the page\'s memory (wasm + JS heap), most', '≤ 150 MB', most.map((m) => `${m.mb.toFixed(1)} MB on ${m.screen}`));
+  }
+  if (!skipped.has('idle')) {
+    for (const [module, screen] of Object.entries(kModules)) {
+      const share = await each((site) => idleShare(browser, site, screen));
+      put(`main thread idle on the ${module} (${screen}), share of a core over 10 s`, '≤ 2%',
+          share.map((x) => `${(x * 100).toFixed(2)}%`));
+    }
+  }
+  if (!skipped.has('lighthouse')) {
+    const scores = await each((site) => audit(site.at));
+    put('Lighthouse (mobile) performance / accessibility', '≥ 90 / ≥ 90',
+        scores.map((c) => `${c.performance} / ${c.accessibility} (TBT ${Math.round(c.tbt)} ms)`));
+  }
 } finally {
   await browser.close();
-  server.kill();
+  for (const { server } of served) server.kill();
   rmSync(work, { recursive: true, force: true });
 }
-console.log('| figure | measured | goal |\n|---|---|---|');
-for (const [what, value, goal] of rows) console.log(`| ${what} | ${value} | ${goal} |`);
+const heads = baseline ? ['before', 'after'] : ['measured'];
+console.log(`| figure | ${heads.join(' | ')} | goal |\n|---|${heads.map(() => '---|').join('')}---|`);
+for (const [what, goal, values] of figures) console.log(`| ${what} | ${values.join(' | ')} | ${goal} |`);
