@@ -523,20 +523,26 @@ test('the page speaks the language chosen in the app, for a screen reader too, a
   });
 });
 
-test('a damaged data file shows the page that says what failed', async () => {
-  await inFreshProfile(async (page) => {
-    const whole = readFileSync(join(site, 'esma.data'));
-    await page.setRequestInterception(true);
-    page.on('request', (r) => (r.url().endsWith('esma.data')
-      ? r.respond({ status: 200, contentType: 'application/octet-stream', body: Buffer.alloc(whole.length, 7) })
-      : r.continue()));
-    await page.setViewport(phone);
-    await page.goto(address, { waitUntil: 'load' });
-    await page.waitForSelector('#error:not([hidden])', { timeout: 20000 });
-    const said = await page.$eval('#error-text', (e) => e.textContent);
-    assert.match(said, /:\s*\S/, said);
+// A file that arrives whole but damaged: the data the app reads, or its code, which then cannot
+// be compiled. Either way the error page says what failed, and offers to try again.
+for (const c of [{ file: 'esma.data', what: 'data file' }, { file: 'esma.wasm', what: 'code that cannot be compiled' }]) {
+  test(`a damaged ${c.what} shows the page that says what failed`, async () => {
+    await inFreshProfile(async (page) => {
+      const whole = readFileSync(join(site, c.file));
+      await page.setRequestInterception(true);
+      page.on('request', (r) => (r.url().split('?')[0].endsWith(c.file)
+        ? r.respond({ status: 200, contentType: c.file.endsWith('.wasm') ? 'application/wasm' : 'application/octet-stream',
+                      body: Buffer.alloc(whole.length, 7) })
+        : r.continue()));
+      await page.setViewport(phone);
+      await page.goto(address, { waitUntil: 'load' });
+      await page.waitForSelector('#error:not([hidden])', { timeout: 20000 });
+      const said = await page.$eval('#error-text', (e) => e.textContent);
+      assert.match(said, /:\s*\S/, said);
+      assert.ok(await page.$('#error button'), 'a button to try again');
+    });
   });
-});
+}
 
 // Two tabs of one site share its IndexedDB: the first to open keeps the store, and any other
 // shows what was stored when it opened and keeps nothing, so that neither undoes the other's taps.
