@@ -49,15 +49,24 @@ target_link_options(esma PRIVATE
   "SHELL:--preload-file ${ESMA_DATA}/Generated@/Generated"
   "SHELL:--preload-file ${ESMA_DATA}/Fonts@/Fonts")
 
+# The screenshots of the manifest, drawn by the native app.
+set(ESMA_SCREENSHOTS ${CMAKE_BINARY_DIR}/screenshots)
+add_custom_command(OUTPUT ${ESMA_SCREENSHOTS}/screenshot-menu.png ${ESMA_SCREENSHOTS}/screenshot-wheel.png
+  COMMAND ${CMAKE_SOURCE_DIR}/web/screenshots ${ESMA_NATIVE_BUILD}/esma ${ESMA_SCREENSHOTS}
+  DEPENDS ${CMAKE_SOURCE_DIR}/web/screenshots ${ESMA_NATIVE_BUILD}/esma ${ESMA_DESIGNS}
+          ${ESMA_NATIVE_BUILD}/Assets/Resources/.made
+  COMMENT "Drawing the manifest's screenshots"
+  VERBATIM)
+
 # The site: the page's own files, the build's output, and a service worker that names them.
 set(ESMA_SITE_STAMP ${CMAKE_BINARY_DIR}/site.assembled)
 add_custom_command(OUTPUT ${ESMA_SITE_STAMP}
   COMMAND ${CMAKE_SOURCE_DIR}/web/assemble ${CMAKE_BINARY_DIR} ${CMAKE_BINARY_DIR}/site
-          ${ESMA_NATIVE_BUILD}/Assets/Resources/Pictures
+          ${ESMA_NATIVE_BUILD}/Assets/Resources/Pictures ${ESMA_SCREENSHOTS}
   COMMAND ${CMAKE_COMMAND} -E touch ${ESMA_SITE_STAMP}
-  DEPENDS esma web_sounds ${CMAKE_BINARY_DIR}/esma-sounds.data ${CMAKE_SOURCE_DIR}/web/assemble ${CMAKE_SOURCE_DIR}/web/compress.mjs
+  DEPENDS esma web_sounds ${ESMA_SCREENSHOTS}/screenshot-menu.png ${ESMA_SCREENSHOTS}/screenshot-wheel.png ${CMAKE_BINARY_DIR}/esma-sounds.data ${CMAKE_SOURCE_DIR}/web/assemble ${CMAKE_SOURCE_DIR}/web/compress.mjs
           ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/sw.js
-          ${CMAKE_SOURCE_DIR}/web/manifest.webmanifest
+          ${CMAKE_SOURCE_DIR}/web/manifest.webmanifest ${CMAKE_SOURCE_DIR}/web/screenshots
   COMMENT "Assembling the site"
   VERBATIM)
 add_custom_target(site ALL DEPENDS ${ESMA_SITE_STAMP})

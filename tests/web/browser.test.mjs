@@ -172,7 +172,7 @@ test('the canvas fills a phone-sized viewport, 9:16, without clipping, and refit
 
 // A launcher may cut a maskable icon to any shape that keeps the central circle of 80%: an icon
 // offered as maskable shows nothing but its background outside that circle.
-test('the manifest names the app and offers only icons a launcher\'s mask can cut', async () => {
+test('the manifest names the app, offers only icons a launcher\'s mask can cut, and screenshots', async () => {
   const page = await browser.newPage();
   await page.goto(address + '?screen=Sayac', { waitUntil: 'load' });
   const cdp = await page.createCDPSession();
@@ -204,6 +204,18 @@ test('the manifest names the app and offers only icons a launcher\'s mask can cu
     }, icon.src);
     assert.equal(cut.clear, 0, `${icon.src} is opaque`);
     assert.equal(cut.differs, 0, `${icon.src}: ${cut.differs} of ${cut.outside} pixels outside the safe circle are not background`);
+  }
+  // Screenshots for an install sheet, each the size it says, and not kept offline by the worker.
+  assert.ok(data.screenshots.length >= 2, 'screenshots');
+  const offline = await (await fetch(address + 'sw.js')).text();
+  for (const shot of data.screenshots) {
+    const size = await page.evaluate(async (src) => {
+      const picture = await createImageBitmap(await (await fetch(src)).blob());
+      return `${picture.width}x${picture.height}`;
+    }, shot.src);
+    assert.equal(size, shot.sizes, shot.src);
+    assert.equal(shot.form_factor, 'narrow');
+    assert.ok(!offline.includes(new URL(shot.src, manifest.url).pathname.split('/').pop()), `${shot.src} is not cached for offline use`);
   }
   await page.close();
 });
