@@ -238,6 +238,7 @@ public:
         float elapsed = last_ ? float(double(now - last_) / ticks_) : 0.0f;
         dt_ = rested_ ? std::min(elapsed, 3600.0f) : std::min(0.1f, elapsed);
         last_ = now;
+        typed_ = !frame_.typed.empty() || frame_.backspaces > 0;
         engine_.step(dt_, frame_);
         rested_ = false;
         idle = drawn_ || input_.busy() || platform_.shaking() ? 0 : engine_.idleFor();
@@ -245,11 +246,13 @@ public:
     }
 
     // The input fields, told to the page when any of them has moved, changed or taken the
-    // focus, so that the text boxes it keeps over them for a phone's keyboard follow; and the
-    // buttons that ask for a file, whose tap the page answers with its file picker.
+    // focus, so that the text boxes it keeps over them for a phone's keyboard follow, and after
+    // every frame that typed, changed or not: a character the field refused is still in the
+    // page's box until it hears the field's text again. And the buttons that ask for a file,
+    // whose tap the page answers with its file picker.
     void showFields() {
         std::vector<FieldOnScreen> now = engine_.fieldsOnScreen();
-        if (now != fields_) {
+        if (now != fields_ || typed_) {
             fields_ = std::move(now);
             browser::showFields(fields_);
         }
@@ -336,6 +339,7 @@ private:
     std::uint64_t shown_ = 0;  // the signature of the frame on the screen
     std::size_t presented_ = 0, quads_ = 0;
     std::vector<FieldOnScreen> fields_;  // as the page was last told
+    bool typed_ = false;                 // the last frame had text or backspaces
     std::vector<RectOnScreen> fileButtons_;
     static constexpr double kReadingEvery = 0.25;  // app seconds between readings while things move
     std::vector<ReadItem> reading_;             // as the page was last told
