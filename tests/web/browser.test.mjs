@@ -670,6 +670,9 @@ async function until(what, check, seconds = 10) {
   }
 }
 
+// A learner past the first launch, in English, whose first dhikr slot (12-El-Halik, 33) has counted 5.
+const kSlotCounted = ['store int FirstLaunch 1', 'store int Lang 2', 'store text Esma1 "12-El-Halik"',
+                      'store int Hedefsayi1 33', 'store int Carisayi1 5'];
 const writesOf = (events, kind, key) => events.filter((e) => e.event === kind && e.key === key);
 
 async function textShown(events, object, text) {
@@ -715,8 +718,7 @@ const kTwoTabs = [
   },
   {
     what: 'a count in a tasbih slot',
-    store: ['store int FirstLaunch 1', 'store int Lang 2', 'store text Esma1 "12-El-Halik"',
-            'store int Hedefsayi1 33', 'store int Carisayi1 5'],
+    store: kSlotCounted,
     query: '&screen=Tesbih',
     screen: 'Tesbih',
     key: 'Carisayi1',
@@ -802,8 +804,7 @@ for (const c of kTwoTabs) {
 test('a tab that gets the lock as the last holder closes reads what that holder wrote', async () => {
   const context = await browser.createBrowserContext();
   try {
-    await storeFrom(context, ['store int FirstLaunch 1', 'store int Lang 2', 'store text Esma1 "12-El-Halik"',
-                              'store int Hedefsayi1 33', 'store int Carisayi1 5']);
+    await storeFrom(context, kSlotCounted);
     const first = await openTab(context, '&screen=Tesbih');
     await screenShown(first.events, 'Tesbih');
     await textShown(first.events, 'CariSayi1', '5');
@@ -1036,8 +1037,7 @@ for (const c of kRefusals) {
   test(`a write IndexedDB refuses (its put ${c.what}) is said, kept, tried again, and the notice goes once one is saved`, async () => {
     const context = await browser.createBrowserContext();
     try {
-      await storeFrom(context, ['store int FirstLaunch 1', 'store int Lang 2', 'store text Esma1 "12-El-Halik"',
-                                'store int Hedefsayi1 33', 'store int Carisayi1 5']);
+      await storeFrom(context, kSlotCounted);
       const tab = await openTab(context, '&screen=Tesbih');
       await screenShown(tab.events, 'Tesbih');
       await tapAll(tab, [['Tesbih', 'Button1'], ['Tesbih', 'Tane']]);
@@ -1103,8 +1103,7 @@ test('after 1,000 counts on the tasbih, a count writes at most 16 KB to IndexedD
 test('a write after another tab\'s puts the store in IndexedDB whole, as this tab has it', async () => {
   const context = await browser.createBrowserContext();
   try {
-    await storeFrom(context, ['store int FirstLaunch 1', 'store int Lang 2', 'store text Esma1 "12-El-Halik"',
-                              'store int Hedefsayi1 33', 'store int Carisayi1 5']);
+    await storeFrom(context, kSlotCounted);
     const tab = await openTab(context, '&screen=Tesbih');
     await screenShown(tab.events, 'Tesbih');
     await tapAll(tab, [['Tesbih', 'Button1']]);
@@ -1161,8 +1160,7 @@ for side in ('', '-wal', '-shm'):
 test('a store an earlier build kept in IndexedDB file by file is read, kept on and its old records let go', async () => {
   const context = await browser.createBrowserContext();
   try {
-    const files = storeOfAnEarlierBuild(['store int FirstLaunch 1', 'store int Lang 2', 'store text Esma1 "12-El-Halik"',
-                                         'store int Hedefsayi1 33', 'store int Carisayi1 5'], 9);
+    const files = storeOfAnEarlierBuild(kSlotCounted, 9);
     const page = await context.newPage();
     await page.goto(address + 'manifest.webmanifest');
     await page.evaluate((files) => new Promise((resolve, reject) => {
