@@ -104,7 +104,7 @@ int number(Canvas& c, Fonts& fonts, float cx, float cy, float r, int n) {
     c.disc(cx, cy, r, solid(kGold));
     c.ring(cx, cy, r, r * 0.1f, solid(kBrightGold));
     int fitted = 0;
-    SDL_Surface* t = fonts.fit("NotoSans-Bold.ttf", std::to_string(n), int(r * 1.1f), r * 1.6f, r * 1.6f, false, &fitted);
+    SDL_Surface* t = fonts.fit("NotoSans-Bold.ttf", std::to_string(n), int(r * 1.25f), r * 1.7f, r * 2.0f, false, &fitted);
     c.stamp(t, cx, cy, kNight);
     SDL_FreeSurface(t);
     return fitted;
@@ -134,15 +134,15 @@ void calligraphy(Canvas& c, Fonts& fonts, const std::string& arabic, float size,
 namespace {
 
 // Where each picture's number stands, as shares of its side; sized so that the number reads at
-// 30 design pixels or more where the screens show the picture smallest with only it to tell the
-// Name's number: the board's large picture at 330 pixels, the wheel's slots at 235.
-constexpr float kBoardBadge = 0.086f, kBoardBadgeY = 0.165f;
-constexpr float kWheelNumber = 0.135f, kWheelNumberY = 0.2f;
+// 30 design pixels or more where the screens show the picture smallest: the board's picture on
+// the picker's pages at 220 pixels, the wheel's on the drum's rows at 158.
+constexpr float kBoardBadge = 0.11f, kBoardBadgeY = 0.175f;
+constexpr float kWheelNumber = 0.195f, kWheelNumberY = 0.19f;
 
 int wheelNumber(Canvas& c, Fonts& fonts, const Name& n, float S) {
     int fitted = 0;
-    text(c, fonts, "NotoSans-Bold.ttf", std::to_string(n.number), S * kWheelNumber, S / 2, S * kWheelNumberY, S * 0.36f,
-         S * 0.2f, kGold, false, &fitted);
+    text(c, fonts, "NotoSans-Bold.ttf", std::to_string(n.number), S * kWheelNumber, S / 2, S * kWheelNumberY, S * 0.4f,
+         S * 0.27f, kGold, false, &fitted);
     return fitted;
 }
 
@@ -166,7 +166,7 @@ Canvas wheelName(Fonts& fonts, const Name& n, int size) {
     Canvas c{int(S), int(S)};
     medallion(c, c0, c0, r);
     wheelNumber(c, fonts, n, S);
-    calligraphy(c, fonts, n.arabic, S * 0.25f, c0, S * 0.54f, S * 0.78f, S * 0.40f);
+    calligraphy(c, fonts, n.arabic, S * 0.25f, c0, S * 0.59f, S * 0.74f, S * 0.36f);
     return c;
 }
 

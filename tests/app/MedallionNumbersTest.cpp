@@ -1,7 +1,7 @@
-// A Name's number on its medallion reads at a glance where the screens show it smallest with
-// nothing else to tell it: on the wheel's slots, where it is the only sign of a Name's number,
-// and on the board's large picture. Each is set at 30 design pixels or more for every Name, as
-// the screens' own designs size the pictures.
+// A Name's number on its medallion reads at a glance wherever a screen shows the medallion: on
+// the wheel's slots, where it is the only sign of a Name's number, on the drum's rows, on the
+// board's large picture and on the picker's pages. Each is set at 30 design pixels or more for
+// every Name, as the screens' own designs size the pictures.
 
 #include <gtest/gtest.h>
 
@@ -24,14 +24,23 @@ float shownWidth(const std::string& screen, const std::string& path) {
     return r ? r->right - r->left : 0;
 }
 
-TEST(MedallionNumbers, AreDrawnAtThirtyDesignPixelsOnTheWheelAndTheBoard) {
-    const float wheel = shownWidth("Simit", "Cark/Slot1"), board = shownWidth("Petek", "Resim");
-    ASSERT_GT(wheel, 100) << "the wheel shows its slots";
-    ASSERT_GT(board, 100) << "the board shows its picture";
+TEST(MedallionNumbers, AreDrawnAtThirtyDesignPixelsWhereverAMedallionIsShown) {
+    struct Place { const char *screen, *path; bool wheelPicture; };
+    const Place places[] = {
+        {"Simit", "Cark/Slot1", true},
+        {"Taslizemin", "Tambur/Satir1/Esma1", true},
+        {"Petek", "Resim", false},
+        {"TesbihSecmeDeneme", "Sayfalar/1-Allah", false},
+    };
     art::Fonts fonts(test::fonts());
-    for (const names::Entry& n : names::catalogue()) {
-        EXPECT_GE(art::wheelNumberSize(fonts, n) * wheel / 320, 30) << n.name << " on the wheel";
-        EXPECT_GE(art::boardNumberSize(fonts, n) * board / 720, 30) << n.name << " on the board";
+    for (const Place& p : places) {
+        const float shown = shownWidth(p.screen, p.path);
+        ASSERT_GT(shown, 100) << p.screen << " shows " << p.path;
+        for (const names::Entry& n : names::catalogue()) {
+            const float size = p.wheelPicture ? art::wheelNumberSize(fonts, n) * shown / 320
+                                              : art::boardNumberSize(fonts, n) * shown / 720;
+            EXPECT_GE(size, 30) << n.name << " on " << p.screen;
+        }
     }
 }
 
