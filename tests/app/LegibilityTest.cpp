@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <map>
 #include <set>
 
 #include "engine/Harness.h"
@@ -77,8 +80,11 @@ TEST(Legibility, NoVisibleTextIsSmallerThanItsKindAllows) {
 // What a reader sees is the size a text is drawn at, once fitted to its box: in every state a
 // user reaches, body text is drawn at 36 design pixels or more, a caption at 30, and Arabic,
 // whose script needs more, at 40.
+// With ESMA_SMALLEST_TEXTS naming a file, it also writes there the smallest size drawn on each
+// screen in each language, as the table docs/legibility/smallest.md keeps.
 TEST(Legibility, EveryTextIsDrawnLargeEnoughToRead) {
-    test::onEveryState([](test::Harness& h, const test::ScreenState&, const names::Language&) {
+    std::map<std::string, std::map<std::string, int>> smallest;  // screen → language → size
+    test::onEveryState([&](test::Harness& h, const test::ScreenState& state, const names::Language& l) {
         Typesetter typesetter(test::fonts());
         for (const auto& [o, drawn] : drawnTexts(h.screen(), typesetter)) {
             const ScreenRect& b = drawn.box;
@@ -86,8 +92,26 @@ TEST(Legibility, EveryTextIsDrawnLargeEnoughToRead) {
             const std::string text = shownText(*o);
             const int least = hasArabic(text) ? 40 : secondary(*o) ? 30 : 36;
             EXPECT_GE(drawn.size, least) << o->path() << ": " << text;
+            const std::string screen = state.screen[0] == '@' ? state.screen.substr(1) : state.screen;
+            auto [it, fresh] = smallest[screen].try_emplace(l.id, drawn.size);
+            if (!fresh) it->second = std::min(it->second, drawn.size);
         }
     });
+    if (const char* path = std::getenv("ESMA_SMALLEST_TEXTS")) {
+        std::ofstream out(path);
+        out << "# The smallest text drawn on each screen\n\nIn design pixels, over every state a user reaches "
+               "(written by the legibility test: `ESMA_SMALLEST_TEXTS=docs/legibility/smallest.md`). Captions may "
+               "be 30, body text 36, Arabic 40; `mainMenu` and its like are each language's own screen.\n\n";
+        out << "| screen |";
+        for (const names::Language& l : names::kLanguages) out << " " << l.id << " |";
+        out << "\n|---|";
+        for (size_t i = 0; i < std::size(names::kLanguages); ++i) out << "---|";
+        for (const auto& [screen, sizes] : smallest) {
+            out << "\n| " << screen << " |";
+            for (const names::Language& l : names::kLanguages) out << " " << sizes.at(l.id) << " |";
+        }
+        out << "\n";
+    }
 }
 
 // A finger covers 144 design pixels (48 dp on a phone 360 wide): a button is that large, or
