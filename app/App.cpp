@@ -148,7 +148,7 @@ std::vector<std::string> assetRoots() { return dataFolders().roots; }
 std::vector<std::string> fontDirectories() { return SdlCanvas::fontPath(ESMA_FONT_DIRS); }
 
 App::App(Options options) : options_(std::move(options)) {
-    Stores stores = openStores();
+    Stores stores = storesLate() ? standIns() : openStores();
     OgrenmeAyarlari::uygula(*stores.settings, *stores.progress);
     wiring_ = std::make_unique<Wiring>(WiringParts{
         resourceFiles(), assetRoots(), registerApp, std::move(stores.settings),
@@ -174,6 +174,33 @@ App::App(Options options) : options_(std::move(options)) {
     backup_ = std::make_unique<InAppBackup>(*engine_, [this](bool kept) { noteWrite(kept); });
     backup_->use(*store_, *progressTable_);
     browser::onStoreKept([this](bool kept) { noteSync(kept); });
+    if (storesLate()) engine_->whenShown([this] { wiring_->adopt([this] { return reopenStores(); }); });
+}
+
+// A window's start screen reads nothing stored, and opening the store (SQLite's checks, and on a
+// phone the compiling of all the code they run) is a good part of the start: in a window that
+// starts as a user starts it, the store opens once the start screen is on screen.
+bool App::storesLate() const { return !options_.headless && options_.script.empty() && options_.screen.empty(); }
+
+// Until then the engine holds stores that keep nothing and say nothing.
+Stores App::standIns() {
+    static std::ostream nowhere(nullptr);
+    auto settings = Store::unkept("", "", nowhere);
+    auto progress = ProgressTable::open("", nowhere);
+    store_ = settings.get();
+    progressTable_ = progress.get();
+    return {std::move(settings), std::move(progress)};
+}
+
+// The stores as a new process opens them, and what the app does with them then: the backup
+// works on them, the page and the notice say what they hold, the learning settings apply.
+Stores App::reopenStores() {
+    Stores stores = openStores();
+    backup_->use(*store_, *progressTable_);
+    noticeStore();
+    showLanguage();
+    OgrenmeAyarlari::uygula(*stores.settings, *stores.progress);
+    return stores;
 }
 
 // In the browser the Names' pictures are drawn from the fonts instead of downloaded.
@@ -283,8 +310,10 @@ int App::begin() {
         std::cerr << "esma: no screen designs in " << dataFolders().where << " (Assets/Screens); set ESMA_DATA_DIR to the folder that holds them\n";
         return 1;
     }
-    noticeStore();
-    showLanguage();
+    if (!storesLate()) {
+        noticeStore();
+        showLanguage();
+    }
     try {
         engine_->open(options_.screen);
     } catch (const DesignError& e) {
@@ -355,14 +384,7 @@ int App::headless() {
 
 // As the process would start again: its values, a store read back from disk, the first screen.
 bool App::restart(const std::string& screen, std::string& why) {
-    return wiring_->restart(screen.empty() ? "Baslangic" : screen, why, [this] {
-        Stores stores = openStores();
-        backup_->use(*store_, *progressTable_);
-        noticeStore();
-        showLanguage();
-        OgrenmeAyarlari::uygula(*stores.settings, *stores.progress);
-        return stores;
-    });
+    return wiring_->restart(screen.empty() ? "Baslangic" : screen, why, [this] { return reopenStores(); });
 }
 
 bool App::screenshot(const std::string& path, std::string& why) {

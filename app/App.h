@@ -64,6 +64,9 @@ private:
     void stampSlot(const std::string& key);
 
     Stores openStores();
+    bool storesLate() const;
+    Stores standIns();
+    Stores reopenStores();
     ResourceFiles& resourceFiles();
 
     Options options_;

@@ -52,6 +52,7 @@ void Engine::setNow(std::int64_t seconds) {
 
 void Engine::step(double seconds, const InputFrame& frame) {
     ++frame_;
+    if (frame_ >= 3 && whenShown_) std::exchange(whenShown_, {})();
     time_ = fixedFps_ > 0 ? double(frame_) / fixedFps_ : time_ + seconds;
     dt_ = static_cast<float>(seconds);
     trace_.setClock(frame_, time_);
@@ -95,7 +96,7 @@ void Engine::updateComponents() {
 }
 
 double Engine::idleFor() const {
-    if (!screen_ || quit_ || !pending_.empty()) return 0;
+    if (!screen_ || quit_ || !pending_.empty() || whenShown_) return 0;
     if (screen_->tweens().running() > 0 || animating_) return 0;
     double wake = screen_->scheduler().nextWake() - time_;
     if (noticeObject_ && noticeObject_->active) wake = std::min(wake, noticeUntil_ - time_);

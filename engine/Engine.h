@@ -51,6 +51,11 @@ public:
     // tweens, animators, particles → render → a requested screen load.
     void step(double seconds, const InputFrame& input);
 
+    // Work the start may leave until its first frame is on screen: run at the start of the
+    // third frame, once two have been drawn (a page shows a frame when the call that drew it has
+    // returned). Until it has run the engine does not rest.
+    void whenShown(std::function<void()> job) { whenShown_ = std::move(job); }
+
     // Called between Update and the screen load, when there is something to draw.
     std::function<void(Screen&)> onRender;
     // A file dropped onto the window, by its path: told at the start of the frame it came in.
@@ -163,6 +168,7 @@ private:
     BackupService* backup_ = nullptr;
     Input input_;
     long long frame_ = 0;
+    std::function<void()> whenShown_;
     double time_ = 0;
     float dt_ = 0;
     bool quit_ = false;

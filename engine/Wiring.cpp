@@ -19,17 +19,7 @@ Wiring::Wiring(WiringParts parts)
 
 bool Wiring::restart(const std::string& screen, std::string& why, const std::function<Stores()>& reopen) {
     engine_->resetClock();
-    if (reopen) {
-        // Closed before they are opened again, as a process that ended.
-        progress_.reset();
-        store_.reset();
-        Stores stores = reopen();
-        if (!stores.settings || !stores.progress) throw std::invalid_argument("a new process needs both stores");
-        store_ = std::move(stores.settings);
-        progress_ = std::move(stores.progress);
-        engine_->store().rebind(*store_);
-        engine_->progress().rebind(*progress_);
-    }
+    if (reopen) adopt(reopen);
     registry_.startNewProcess();
     engine_->trace().setClock(0, 0);
     engine_->trace().add("restart");
@@ -40,6 +30,17 @@ bool Wiring::restart(const std::string& screen, std::string& why, const std::fun
         return false;
     }
     return true;
+}
+
+void Wiring::adopt(const std::function<Stores()>& open) {
+    progress_.reset();
+    store_.reset();
+    Stores stores = open();
+    if (!stores.settings || !stores.progress) throw std::invalid_argument("an engine needs both stores");
+    store_ = std::move(stores.settings);
+    progress_ = std::move(stores.progress);
+    engine_->store().rebind(*store_);
+    engine_->progress().rebind(*progress_);
 }
 
 }  // namespace esma

@@ -48,6 +48,10 @@ public:
     // `restart`). False with why when the screen cannot load.
     bool restart(const std::string& screen, std::string& why, const std::function<Stores()>& reopen = {});
 
+    // These stores in place of the ones the engine has, with nothing else started again; the
+    // old ones are closed first, as a process that ended.
+    void adopt(const std::function<Stores()>& open);
+
 private:
     Resources resources_;
     Registry registry_;

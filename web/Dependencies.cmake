@@ -33,8 +33,10 @@ target_link_libraries(esma_sdl INTERFACE SDL2_image::SDL2_image-static SDL2_ttf:
 get_target_property(ESMA_SDL_INCLUDES SDL2::SDL2-static INTERFACE_INCLUDE_DIRECTORIES)
 target_include_directories(esma_sdl INTERFACE ${ESMA_SDL_INCLUDES} ${ESMA_SDL_INCLUDES}/SDL2)
 # Design errors are exceptions: without this they would reach the console as a bare number.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# WebAssembly's own, which every browser the page runs in has: emscripten's older ones wrap
+# every call that may throw in a call out to JavaScript and back.
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)
 
 # The components' library is linked whole (each component registers itself); CMake knows
 # how to say so to GNU ld but not to Emscripten's wasm-ld, which takes the same options.

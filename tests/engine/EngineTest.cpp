@@ -94,5 +94,27 @@ TEST(EngineIdle, TheEngineRestsUntilTheNextRoutineIsDueAndNotWhileAnythingMoves)
     EXPECT_EQ(h.engine().idleFor(), std::numeric_limits<double>::infinity()) << "and then it is done";
 }
 
+// The start's late work runs once two frames are drawn, the first on screen by then, and the
+// engine does not rest while it waits: a still start screen would otherwise sleep past it.
+TEST(EngineIdle, WorkLeftUntilTheFirstFrameIsShownRunsInTheThirdFrame) {
+    test::FixtureRoot root;
+    root.screen("Still", R"({"objects": [{"name": "A", "interface": true, "size": [10, 10], "image": {}}]})");
+    test::Harness h(test::Fixture{{root.path()}, {}});
+    h.open("Still");
+    int ran = 0;
+    long long at = 0;
+    h.engine().whenShown([&] {
+        ++ran;
+        at = h.engine().frame();
+    });
+    h.frames(2);
+    EXPECT_EQ(ran, 0) << "the first frame is not yet on screen";
+    EXPECT_EQ(h.engine().idleFor(), 0) << "the engine stays awake for it";
+    h.frames(5);
+    EXPECT_EQ(ran, 1) << "it runs once";
+    EXPECT_EQ(at, 3);
+    EXPECT_EQ(h.engine().idleFor(), std::numeric_limits<double>::infinity()) << "and then the screen rests";
+}
+
 }  // namespace
 }  // namespace esma
