@@ -180,7 +180,9 @@ App::App(Options options) : options_(std::move(options)) {
 // A window's start screen reads nothing stored, and opening the store (SQLite's checks, and on a
 // phone the compiling of all the code they run) is a good part of the start: in a window that
 // starts as a user starts it, the store opens once the start screen is on screen.
-bool App::storesLate() const { return !options_.headless && options_.script.empty() && options_.screen.empty(); }
+bool App::storesLate() const {
+    return !options_.headless && options_.script.empty() && options_.screen == Options{}.screen;
+}
 
 // Until then the engine holds stores that keep nothing and say nothing.
 Stores App::standIns() {
