@@ -195,7 +195,9 @@ std::string write(const Backup& b) {
     for (const auto& [day, answers] : b.progress.days) days[progress::dateText(day)] = answers;
     ordered_json j = {{"format", kFormat}, {"version", kVersion}, {"exported", b.exported},
                       {"slots", slots},    {"names", names},      {"days", days}};
-    return j.dump(2) + "\n";
+    // A slot's text comes from the store as it was written, by any version or by hand: bytes
+    // that are not UTF-8 go out as U+FFFD rather than end the export.
+    return j.dump(2, ' ', false, ordered_json::error_handler_t::replace) + "\n";
 }
 
 const char* nameOf(Refusal r) {

@@ -105,6 +105,20 @@ TEST_F(BackupTest, WhatIsExportedIsImportedTheSame) {
     EXPECT_EQ(contents("b"), contents("a"));
 }
 
+// A store written by another version, or by hand, may hold a slot's text that is not UTF-8:
+// the export still goes out whole, those bytes as U+FFFD, and imports back.
+TEST_F(BackupTest, ASlotTextThatIsNotUtf8IsExportedReplaced) {
+    const backup::Slot odd{"12-El-Halik_s", "Y\xe2 \xff\xfe", 33, 7, kNow - 3600};
+    fill("a", {{1, odd}}, {{"12-El-Halik", Grade::Knew, kNow}});
+    ASSERT_EQ(exportFrom("a", "backup.json"), 0) << err_.str();
+    ASSERT_EQ(importInto("b", "backup.json"), 0) << err_.str();
+    backup::Slot replaced = odd;
+    replaced.caption = "Y\uFFFD \uFFFD\uFFFD";
+    backup::Backup b = contents("b");
+    EXPECT_EQ(b.slots[1], replaced);
+    EXPECT_EQ(b.progress, contents("a").progress);
+}
+
 // Per Name the record answered last, per slot the one changed last; what one side lacks
 // comes from the other, and the other keys of the store are not touched.
 TEST_F(BackupTest, AnImportKeepsTheNewerOfEachNameAndSlot) {

@@ -26,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                             [](const std::string&, std::string& why) {
                                 why = "no screenshots while fuzzing";
                                 return false;
-                            }};
+                            },
+                            {}};
     esma::Runner runner(w.engine(), 60, hooks);
     esma::addProgressCommands(runner, w.engine());
     std::istringstream script(std::string(reinterpret_cast<const char*>(data), size));
