@@ -8,12 +8,12 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "Assets/Kodlar/Process.h"
 #include "engine/Harness.h"
 #include "engine/sdl/Browser.h"
 #include "engine/Object.h"
+#include "tests/support/AppScript.h"
 #include "tests/support/FaultVfs.h"
 #include "tests/support/OtherProcess.h"
 
@@ -43,13 +43,7 @@ protected:
         fs::remove_all(dir_);
     }
 
-    int run(const std::string& script) {
-        std::istringstream in(script);
-        testing::internal::CaptureStderr();
-        int status = app_->runScript(in);
-        err_ = testing::internal::GetCapturedStderr();
-        return status;
-    }
+    int run(const std::string& script) { return test::runScript(*app_, script, err_); }
     // A new launch on the same folder, with no trace, its messages left unsaid.
     int launchAgain() {
         Options o;

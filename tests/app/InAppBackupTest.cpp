@@ -15,6 +15,7 @@
 
 #include "app/App.h"
 #include "app/BackupFile.h"
+#include "tests/support/AppScript.h"
 #include "tests/support/LocalZone.h"
 #include "tests/support/OtherProcess.h"
 
@@ -93,13 +94,7 @@ protected:
                   0)
             << err_;
     }
-    int run(const std::string& script) {
-        std::istringstream in(script);
-        testing::internal::CaptureStderr();
-        int status = app_->runScript(in);
-        err_ = testing::internal::GetCapturedStderr();
-        return status;
-    }
+    int run(const std::string& script) { return test::runScript(*app_, script, err_); }
     // The texts of the notices traced since the launch.
     std::vector<std::string> notices() {
         std::vector<std::string> out;
