@@ -386,7 +386,7 @@ int App::headless() {
 
 // As the process would start again: its values, a store read back from disk, the first screen.
 bool App::restart(const std::string& screen, std::string& why) {
-    return wiring_->restart(screen.empty() ? "Baslangic" : screen, why, [this] { return reopenStores(); });
+    return wiring_->restart(screen.empty() ? Options{}.screen : screen, why, [this] { return reopenStores(); });
 }
 
 bool App::screenshot(const std::string& path, std::string& why) {
