@@ -29,27 +29,42 @@ Resources::Resources(ResourceFiles& files, std::vector<std::string> roots) : fil
 void Resources::scan(const std::string& root) {
     const std::string pictures = root + "/Resources/Pictures", sounds = root + "/Resources/Sounds/";
     for (const auto& f : files_.list(pictures, ".png")) pictures_.add(stem(f), pictures + "/" + f);
+    for (const auto& f : arriving(pictures))
+        if (!pictures_.exact.count(stem(f))) pictures_.add(stem(f), pictures + "/" + f).arriving = true;
     // A half-size copy belongs to its own root's picture, never to another root's.
     for (const auto& f : files_.list(pictures + "/Half", ".png"))
         if (auto it = pictures_.exact.find(stem(f)); it != pictures_.exact.end() && it->second->path == pictures + "/" + f)
             it->second->half = pictures + "/Half/" + f;
     for (const char* kind : {".wav", ".ogg"})  // the browser build's sounds are Ogg Vorbis
         for (const auto& f : files_.list(root + "/Resources/Sounds", kind)) sounds_.add(stem(f), sounds + f);
-    // Sounds still on their way (the browser fetches them after the first screen) are known by
-    // name from the start, and play once they are there.
-    std::istringstream arriving(files_.readText(sounds + ".arriving").value_or(""));
-    for (std::string f; std::getline(arriving, f);)
-        if (isSafeName(f) && !sounds_.exact.count(stem(f))) sounds_.add(stem(f), sounds + f);
+    // Sounds still on their way play once they are there.
+    for (const auto& f : arriving(root + "/Resources/Sounds"))
+        if (!sounds_.exact.count(stem(f))) sounds_.add(stem(f), sounds + f);
     for (const auto& f : files_.list(root + "/Screens", ".json")) screens_[stem(f)] = root + "/Screens/" + f;
     for (const auto& f : files_.list(root + "/Screens/Layouts", ".json")) layouts_[stem(f)] = root + "/Screens/Layouts/" + f;
 }
 
+// Files still on their way (the browser fetches most pictures and the sounds after the first
+// screen) are named in their folder's .arriving, and known by name from the start.
+std::vector<std::string> Resources::arriving(const std::string& dir) {
+    std::vector<std::string> files;
+    std::istringstream listed(files_.readText(dir + "/.arriving").value_or(""));
+    for (std::string f; std::getline(listed, f);)
+        if (isSafeName(f)) files.push_back(f);
+    return files;
+}
+
+void Resources::picturesArrived() {
+    for (auto& [name, file] : pictures_.exact) file->arriving = false;
+}
+
 template <class File>
-void Resources::Index<File>::add(const std::string& name, const std::string& path) {
+File& Resources::Index<File>::add(const std::string& name, const std::string& path) {
     auto file = std::make_shared<File>();
     file->path = path;
     exact[name] = file;
     folded[esma::folded(name)] = file;
+    return *file;
 }
 
 // An exact match first; otherwise the one file whose name differs only in letter case,
@@ -74,7 +89,7 @@ Picture Resources::picture(const std::string& name) { return {name, pictures_.fi
 Sound Resources::sound(const std::string& name) { return {name, sounds_.find(name)}; }
 
 const PixelImage* Resources::pixels(const Picture& picture) {
-    if (!picture.file) return nullptr;
+    if (!picture.file || picture.file->arriving) return nullptr;
     const PictureFile& f = *picture.file;
     if (!f.decoded) {
         f.decoded = true;
@@ -85,7 +100,7 @@ const PixelImage* Resources::pixels(const Picture& picture) {
 
 std::optional<PixelImage> Resources::pixelsToDraw(const Picture& picture, float side, bool& reduced) {
     reduced = false;
-    if (!picture.file) return std::nullopt;
+    if (!picture.file || picture.file->arriving) return std::nullopt;
     const PictureFile& f = *picture.file;
     if (f.image) return f.image;
     if (!f.half.empty() && side > 0 && (f.halfSide == 0 || f.halfSide >= side)) {

@@ -39,6 +39,7 @@ struct PictureFile {
     mutable bool decoded = false;
     mutable std::optional<PixelImage> image;
     mutable std::optional<AlphaMask> mask;  // made on the first hit test that needs it
+    mutable bool arriving = false;          // still on its way: nothing is read until it has come
 };
 
 struct SoundFile {
@@ -63,6 +64,9 @@ public:
     // The picture's alpha, kept for hit tests at a quarter of its pixels' size; none when it
     // cannot be decoded.
     const AlphaMask* alpha(const Picture& picture);
+    // The pictures still on their way have come (the browser fetches most after the first
+    // screen): each is read when it is next drawn or hit.
+    void picturesArrived();
     std::optional<std::string> screenDesign(const std::string& screen);
     std::optional<std::string> layoutDesign(const std::string& layout);  // Screens/Layouts: shared, never loaded alone
     std::vector<std::string> screenNames() const;
@@ -78,9 +82,10 @@ private:
         std::map<std::string, std::shared_ptr<File>> exact;
         std::map<std::string, std::shared_ptr<File>> folded;
         std::shared_ptr<const File> find(const std::string& name) const;
-        void add(const std::string& name, const std::string& path);
+        File& add(const std::string& name, const std::string& path);
     };
     void scan(const std::string& root);
+    std::vector<std::string> arriving(const std::string& dir);
 
     ResourceFiles& files_;
     Index<PictureFile> pictures_;

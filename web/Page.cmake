@@ -1,5 +1,6 @@
 # The browser build's page: esma.js and esma.wasm from the app, esma.data holding the designs,
-# pictures, sounds and fonts, and the static files around them, all in ${CMAKE_BINARY_DIR}/site.
+# the first screens' pictures and the fonts, later packages with the other pictures and the
+# sounds, and the static files around them, all in ${CMAKE_BINARY_DIR}/site.
 # The pictures and sounds come from a native build (the generator runs natively), which
 # ./run --web makes first.
 set(ESMA_NATIVE_BUILD "${CMAKE_SOURCE_DIR}/build/release" CACHE PATH "The native build whose generated assets the page uses")
@@ -11,23 +12,28 @@ set(ESMA_DATA ${CMAKE_BINARY_DIR}/data)
 set(ESMA_DATA_STAMP ${ESMA_DATA}/.staged)
 file(GLOB_RECURSE ESMA_DESIGNS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/Assets/Screens/*.json)
 add_custom_command(OUTPUT ${ESMA_DATA_STAMP}
-  COMMAND ${CMAKE_SOURCE_DIR}/web/stage ${ESMA_NATIVE_BUILD}/Assets/Resources ${ESMA_DATA} ${ESMA_FONT_DIRS}
+  COMMAND ${CMAKE_SOURCE_DIR}/web/stage ${ESMA_NATIVE_BUILD}/esma ${ESMA_NATIVE_BUILD}/Assets/Resources ${ESMA_DATA} ${ESMA_FONT_DIRS}
   COMMAND ${CMAKE_COMMAND} -E touch ${ESMA_DATA_STAMP}
-  DEPENDS ${CMAKE_SOURCE_DIR}/web/stage ${ESMA_DESIGNS} ${ESMA_NATIVE_BUILD}/Assets/Resources/.made
+  DEPENDS ${CMAKE_SOURCE_DIR}/web/stage ${ESMA_DESIGNS} ${ESMA_NATIVE_BUILD}/esma ${ESMA_NATIVE_BUILD}/Assets/Resources/.made
   COMMENT "Staging the page's data"
   VERBATIM)
 add_custom_target(web_data DEPENDS ${ESMA_DATA_STAMP})
 
-# The sounds: a package of their own, fetched once the first screen shows.
-add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/esma-sounds.data ${CMAKE_BINARY_DIR}/esma-sounds.js
-  COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs
-          python3 ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py esma-sounds.data
-          --preload ${ESMA_DATA}/Late/Generated@/Generated --js-output=esma-sounds.js
-  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-  DEPENDS ${ESMA_DATA_STAMP}
-  COMMENT "Packing the sounds"
-  VERBATIM)
-add_custom_target(web_sounds DEPENDS ${CMAKE_BINARY_DIR}/esma-sounds.data)
+# The later packages, fetched once the first screen shows: the pictures the first screens do
+# not show, then the sounds.
+function(esma_late_package name folder what)
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/${name}.data ${CMAKE_BINARY_DIR}/${name}.js
+    COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs
+            python3 ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py ${name}.data
+            --preload ${ESMA_DATA}/${folder}/Generated@/Generated --js-output=${name}.js
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+    DEPENDS ${ESMA_DATA_STAMP}
+    COMMENT "Packing ${what}"
+    VERBATIM)
+endfunction()
+esma_late_package(esma-pictures LatePictures "the later pictures")
+esma_late_package(esma-sounds Late "the sounds")
+add_custom_target(web_late DEPENDS ${CMAKE_BINARY_DIR}/esma-pictures.data ${CMAKE_BINARY_DIR}/esma-sounds.data)
 
 add_executable(esma app/main.cpp)
 add_dependencies(esma web_data)
@@ -64,7 +70,7 @@ add_custom_command(OUTPUT ${ESMA_SITE_STAMP}
   COMMAND ${CMAKE_SOURCE_DIR}/web/assemble ${CMAKE_BINARY_DIR} ${CMAKE_BINARY_DIR}/site
           ${ESMA_NATIVE_BUILD}/Assets/Resources/Pictures ${ESMA_SCREENSHOTS}
   COMMAND ${CMAKE_COMMAND} -E touch ${ESMA_SITE_STAMP}
-  DEPENDS esma web_sounds ${ESMA_SCREENSHOTS}/screenshot-menu.png ${ESMA_SCREENSHOTS}/screenshot-wheel.png ${CMAKE_BINARY_DIR}/esma-sounds.data ${CMAKE_SOURCE_DIR}/web/assemble ${CMAKE_SOURCE_DIR}/web/compress.mjs
+  DEPENDS esma web_late ${ESMA_SCREENSHOTS}/screenshot-menu.png ${ESMA_SCREENSHOTS}/screenshot-wheel.png ${CMAKE_BINARY_DIR}/esma-pictures.data ${CMAKE_BINARY_DIR}/esma-sounds.data ${CMAKE_SOURCE_DIR}/web/assemble ${CMAKE_SOURCE_DIR}/web/compress.mjs
           ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/sw.js
           ${CMAKE_SOURCE_DIR}/web/manifest.webmanifest ${CMAKE_SOURCE_DIR}/web/screenshots
   COMMENT "Assembling the site"

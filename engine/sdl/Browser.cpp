@@ -39,6 +39,7 @@ EMSCRIPTEN_KEEPALIVE void esma_store_kept(int kept) { esma::browser::storeKept(k
 EMSCRIPTEN_KEEPALIVE char* esma_file_buffer(double size) { return esma::browser::fileBuffer((long long)size); }
 EMSCRIPTEN_KEEPALIVE void esma_file_chosen(const char* bytes, double size) { esma::browser::fileChosen(bytes, (long long)size); }
 EMSCRIPTEN_KEEPALIVE void esma_activate(int item) { esma::browser::activate(item); }
+EMSCRIPTEN_KEEPALIVE void esma_pictures_arrived() { esma::browser::picturesArrived(); }
 }
 #endif
 
@@ -64,6 +65,11 @@ FileChoice& fileChoice() {
 
 std::function<void(int)>& activateListener() {
     static std::function<void(int)> listener;
+    return listener;
+}
+
+std::function<void()>& arrivalListener() {
+    static std::function<void()> listener;
     return listener;
 }
 
@@ -115,6 +121,12 @@ void fileChosen(const char* bytes, long long size) {
 }
 
 void onActivate(std::function<void(int)> listener) { activateListener() = std::move(listener); }
+
+void onPicturesArrived(std::function<void()> listener) { arrivalListener() = std::move(listener); }
+
+void picturesArrived() {
+    if (arrivalListener()) arrivalListener()();
+}
 
 void activate(int item) {
     if (activateListener()) activateListener()(item);

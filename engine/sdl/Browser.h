@@ -80,6 +80,11 @@ void showReading(const std::string& screen, const std::vector<ReadItem>& items);
 void onActivate(std::function<void(int item)> listener);
 void activate(int item);
 
+// Who hears the page say that the pictures of its later package have come (they are in the
+// app's files now). One at a time; an empty function stops listening.
+void onPicturesArrived(std::function<void()> listener);
+void picturesArrived();
+
 // The plain page with one button that starts the app again.
 void showClosed();
 

@@ -235,6 +235,8 @@ SDL_Texture* SdlCanvas::pictureTexture(const Picture& p, float side) {
         if (!made.texture) diagnoseOnce(p.name, SDL_GetError());
         // The texture holds the picture now; the hit test decodes again if it ever needs to.
         resources_.forgetPixels(p);
+    } else if (p.file && p.file->arriving) {
+        return nullptr;  // drawn once it has come: nothing is kept for it meanwhile
     } else {
         diagnoseOnce(p.name, "it cannot be decoded");
     }

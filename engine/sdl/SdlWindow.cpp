@@ -200,9 +200,15 @@ public:
         canvas_.setDebug(engine.debug());
         engine.onRender = [this](Screen& screen) { render(screen); };
         browser::onActivate([this](int item) { press(item); });
+        // A screen drawn before its pictures came is drawn again with them.
+        browser::onPicturesArrived([this] {
+            engine_.resources().picturesArrived();
+            input_.expose();
+        });
     }
     ~Session() {
         browser::onActivate(nullptr);
+        browser::onPicturesArrived(nullptr);
         engine_.onRender = nullptr;
         if (engine_.debug())
             std::cerr << "esma: " << presented_ << " frames presented, the last of " << quads_ << " quads\n";

@@ -64,6 +64,33 @@ TEST(Resources, SoundsOnTheirWayAreKnownByName) {
     EXPECT_FALSE(h.resources().sound("Outside"));
 }
 
+// So are most pictures, in a package of their own: known by name from the start, read by
+// nothing until they have come (a draw or a hit test before then gives up nothing for good),
+// and read as any other once they have. One that is there already is simply there.
+TEST(Resources, PicturesOnTheirWayAreReadOnceTheyHaveCome) {
+    test::FixtureRoot root;
+    root.picture("Here");
+    std::ofstream(root.path() + "/Resources/Pictures/.arriving") << "Coming.png\nHere.png\n../Outside.png\n";
+    test::Harness h(test::Fixture{{root.path()}, {}});
+    Resources& r = h.resources();
+    Picture coming = r.picture("Coming");
+    ASSERT_TRUE(coming);
+    EXPECT_EQ(coming.file->path, root.path() + "/Resources/Pictures/Coming.png");
+    EXPECT_NE(r.pixels(r.picture("Here")), nullptr);
+    EXPECT_FALSE(r.picture("Outside"));
+
+    bool reduced = false;
+    EXPECT_EQ(r.pixels(coming), nullptr);
+    EXPECT_EQ(r.alpha(coming), nullptr);
+    root.picture("Coming", 16);  // in the files, but not yet said to have come
+    EXPECT_FALSE(r.pixelsToDraw(coming, 16, reduced));
+    r.picturesArrived();
+    ASSERT_NE(r.pixels(coming), nullptr);
+    EXPECT_EQ(r.pixels(coming)->width, 16);
+    EXPECT_TRUE(r.pixelsToDraw(coming, 16, reduced));
+    EXPECT_NE(r.alpha(coming), nullptr);
+}
+
 // A picture drawn small is read from its half-size copy; a larger draw, a draw of no known
 // size, or a copy whose picture another root replaced, read the whole picture.
 TEST(Resources, APictureDrawnSmallIsReadFromItsHalfSizeCopy) {

@@ -140,6 +140,36 @@ test('the board plays a Name: its picture and its sound', async () => {
   await page.close();
 });
 
+// The first package holds only the first screens' pictures; the others come in a package of
+// their own after the first frame. Held back here, they reach a screen opened before them.
+test('a screen opened before its pictures have come shows them once they have', async () => {
+  await inFreshProfile(async (page) => {
+    let release;
+    const held = new Promise((r) => { release = r; });
+    await page.setRequestInterception(true);
+    page.on('request', (r) => (r.url().endsWith('esma-pictures.data') ? held.then(() => r.continue()) : r.continue()));
+    const events = await open(page);
+    await screenShown(events, 'ilkdilsayfasi');
+    await tap(page, designCentre('ilkdilsayfasi', 'Ingilizce'));
+    await screenShown(events, 'IngilizceTanitimSahnesi');
+    await tap(page, designCentre('IngilizceTanitimSahnesi', 'Basla'));
+    await screenShown(events, 'AnaMenuIngilizce');
+    await tap(page, designCentre('AnaMenuIngilizce', 'Tesbih'));
+    await screenShown(events, 'Tesbih');
+    const arrived = () => FS.analyzePath('/Generated/Resources/Pictures/tane.png').exists;
+    assert.equal(await page.evaluate(arrived), false, 'the bead\'s picture is still on its way');
+    const shot = async () => {
+      await page.evaluate(() => new Promise((r) => setTimeout(() => requestAnimationFrame(() => requestAnimationFrame(r)), 300)));
+      return page.screenshot({ encoding: 'base64' });
+    };
+    const before = await shot();
+    assert.equal(await shot(), before, 'the screen rests without them');
+    release();
+    await page.waitForFunction(arrived, { timeout: 10000 });
+    assert.notEqual(await shot(), before, 'drawn again with its pictures');
+  });
+});
+
 // The canvas as laid out against the viewport: inside it, touching two opposite sides, 9:16,
 // and drawn at the device pixel ratio.
 async function expectFitted(page) {
