@@ -141,13 +141,18 @@ test('the board plays a Name: its picture and its sound', async () => {
 });
 
 // The first package holds only the first screens' pictures; the others come in a package of
-// their own after the first frame. Held back here, they reach a screen opened before them.
-test('a screen opened before its pictures have come shows them once they have', async () => {
+// their own after the first frame. Held back here past the 15 s after which the page stops
+// waiting for a package and asks for the next, they reach a screen opened before them.
+test('a screen opened before its pictures have come shows them once they have, however late', async () => {
   await inFreshProfile(async (page) => {
-    let release;
+    let release, askedAt = 0;
     const held = new Promise((r) => { release = r; });
     await page.setRequestInterception(true);
-    page.on('request', (r) => (r.url().endsWith('esma-pictures.data') ? held.then(() => r.continue()) : r.continue()));
+    page.on('request', (r) => {
+      if (!r.url().endsWith('esma-pictures.data')) return r.continue();
+      askedAt = Date.now();
+      held.then(() => r.continue());
+    });
     const events = await open(page);
     await screenShown(events, 'ilkdilsayfasi');
     await tap(page, designCentre('ilkdilsayfasi', 'Ingilizce'));
@@ -164,6 +169,7 @@ test('a screen opened before its pictures have come shows them once they have', 
     };
     const before = await shot();
     assert.equal(await shot(), before, 'the screen rests without them');
+    await new Promise((r) => setTimeout(r, Math.max(0, askedAt + 16000 - Date.now())));
     release();
     await page.waitForFunction(arrived, { timeout: 10000 });
     assert.notEqual(await shot(), before, 'drawn again with its pictures');
