@@ -290,6 +290,10 @@ App::~App() {
 
 int App::run() {
     if (int status = begin()) return status;
+    return show();
+}
+
+int App::show() {
     if (options_.headless) return headless();
     std::function<int()> script;
     if (!options_.script.empty()) script = [this] { return headless(); };  // played in the window, to watch

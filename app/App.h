@@ -44,10 +44,13 @@ class App {
 public:
     explicit App(Options options);
     ~App();
+    // begin(), then show(): in the page, each a task of its own.
     int run();
 
     // Headless, in steps: begin() once, then scripts one after another on the same runner.
     int begin();
+    // After begin(): the run, headless under its script or in the window.
+    int show();
     int runScript(std::istream& script);
     Engine& engine() { return *engine_; }
 

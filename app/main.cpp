@@ -14,6 +14,16 @@
 #include "engine/sdl/SdlWindow.h"
 
 namespace {
+// What is left once the app has run, or could not start: in the page, a failure says what
+// failed, not a blank canvas; a window still running there goes on after main has returned.
+int ended(esma::App* app, int status) {
+    if (status == esma::kStillRunning) return 0;
+    if (status != 0) esma::browser::showFailure();
+    delete app;
+    SDL_Quit();
+    return status;
+}
+
 const char* kUsage =
     "usage: esma [--headless] [--script FILE|-] [--trace FILE|-] [--data-dir DIR] [--fps N] [--screen NAME]\n"
     "            [--now TIME] [--debug]\n"
@@ -52,10 +62,16 @@ int main(int argc, char** argv) {
     }
     // On the heap: in the browser the page goes on running the app after main has returned.
     auto* app = new esma::App(options);
-    int status = app->run();
-    if (status == esma::kStillRunning) return 0;
-    if (status != 0) esma::browser::showFailure();  // in the page: what failed, not a blank canvas
-    delete app;
-    SDL_Quit();
-    return status;
+#if defined(__EMSCRIPTEN__)
+    // In the page the start runs a task at a time, so that the page answers between them (a
+    // phone's browser holds a long one against the page): the app made here, then its first
+    // screen, then its window.
+    esma::browser::later([app] {
+        if (int status = app->begin()) ended(app, status);
+        else esma::browser::later([app] { ended(app, app->show()); });
+    });
+    return 0;
+#else
+    return ended(app, app->run());
+#endif
 }

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "host/Component.h"
@@ -72,6 +73,7 @@ struct ComponentType {
     std::map<std::string, FieldInfo> fields;
     std::map<std::string, std::function<void(Component&)>> operations;
     std::set<std::string> choosingFile;  // operations that ask the user for a file
+    std::function<void(ComponentType&)> describe;  // fields and operations still to add, on first use
 };
 
 template <class C>
@@ -142,10 +144,22 @@ public:
         t.make = [] { return std::make_unique<C>(); };
         return TypeBuilder<C>(t);
     }
+    // The same, its fields and operations described once a design first names it: a start
+    // describes the components of its first screen only.
+    template <class C>
+    void add(const std::string& name, void (*describe)(TypeBuilder<C>&)) {
+        add<C>(name);
+        if (describe) types_[name].describe = [describe](ComponentType& t) {
+            TypeBuilder<C> builder(t);
+            describe(builder);
+        };
+    }
 
     const ComponentType* find(const std::string& name) const {
         auto it = types_.find(name);
-        return it == types_.end() ? nullptr : &it->second;
+        if (it == types_.end()) return nullptr;
+        if (it->second.describe) std::exchange(it->second.describe, nullptr)(it->second);
+        return &it->second;
     }
 
     // Process-wide values by name ("SwitchHandler.ses"), and how a new process starts them.
@@ -197,7 +211,7 @@ private:
     Texts texts_;
     Narration narration_;
     std::map<std::string, std::string> screens_;
-    std::map<std::string, ComponentType> types_;
+    mutable std::map<std::string, ComponentType> types_;  // described as they are found
     std::map<std::string, std::function<Json()>> values_;
     std::vector<std::function<void()>> resets_;
 };
@@ -224,10 +238,7 @@ inline void Registry::addCatalogue() { Catalogue::program().addTo(*this); }
 template <class C>
 struct ComponentEntry {
     explicit ComponentEntry(const char* name, void (*describe)(TypeBuilder<C>&) = nullptr) {
-        Catalogue::program().add([name, describe](Registry& r) {
-            TypeBuilder<C> t = r.add<C>(name);
-            if (describe) describe(t);
-        });
+        Catalogue::program().add([name, describe](Registry& r) { r.add<C>(name, describe); });
     }
 };
 

@@ -44,8 +44,11 @@ set_target_properties(esma PROPERTIES SUFFIX ".js" LINK_DEPENDS
   "${CMAKE_SOURCE_DIR}/web/page.js;${CMAKE_SOURCE_DIR}/web/storefs.js;${CMAKE_SOURCE_DIR}/web/pre.js;${ESMA_DATA_STAMP}")
 # The memory starts near what the first screens use (it grows on the screens that hold more);
 # the page makes the WebGL context while the code downloads (index.html), and the app takes it.
+# SDL's renderer draws with WebGL 1 alone: no extension is switched on, each of which costs the
+# start a call into the GPU's process (a tenth of a second in all on a mid phone).
 target_link_options(esma PRIVATE
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=24MB -sGL_PREINITIALIZED_CONTEXT=1
+  -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
   -sFORCE_FILESYSTEM=1
   "SHELL:--js-library ${CMAKE_SOURCE_DIR}/web/page.js"
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/storefs.js"

@@ -103,6 +103,9 @@ mergeInto(LibraryManager.library, {
   esma_show_reading: function (json) {
     window.esmaPage.showReading(JSON.parse(UTF8ToString(json)));
   },
+  esma_shown: function () {
+    window.esmaPage.started();
+  },
   esma_show_closed: function () {
     window.esmaPage.closed();
   },

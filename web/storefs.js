@@ -109,12 +109,13 @@ var STOREFS = {
     transaction.onabort = function () { callback(transaction.error || new Error('IndexedDB did not read the store')); };
   },
 
+  // Each record of an object store with its key: all the keys, then all the values, in two
+  // requests rather than one a record (a request costs a trip to the browser's storage). The
+  // second is answered after the first, in the same order.
   each: function (store, take) {
-    store.openCursor().onsuccess = function (e) {
-      var cursor = e.target.result;
-      if (!cursor) return;
-      take(cursor.key, cursor.value);
-      cursor.continue();
+    var keys = store.getAllKeys();
+    store.getAll().onsuccess = function (e) {
+      e.target.result.forEach(function (value, i) { take(keys.result[i], value); });
     };
   },
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
@@ -20,6 +21,7 @@ void esma_keep_awake(int on);
 int esma_storage_refused();
 int esma_store_held_elsewhere();
 void esma_keep_store();
+void esma_shown();
 void esma_show_closed();
 void esma_show_failure();
 void esma_set_language(const char* id, int rightToLeft);
@@ -163,8 +165,18 @@ void sleepFor(double seconds) { esma_sleep(int(std::clamp(std::ceil(seconds * 10
 const char* storeFolder() { return esma_storage_refused() ? "" : "/store"; }
 bool storeHeldElsewhere() { return esma_store_held_elsewhere() != 0; }
 void keepStore() { esma_keep_store(); }
+void shown() { esma_shown(); }
 void showClosed() { esma_show_closed(); }
 void showFailure() { esma_show_failure(); }
+
+void later(std::function<void()> step) {
+    emscripten_async_call(
+        [](void* held) {
+            std::unique_ptr<std::function<void()>> step(static_cast<std::function<void()>*>(held));
+            (*step)();
+        },
+        new std::function<void()>(std::move(step)), 0);
+}
 
 void setLanguage(const char* id, bool rtl) {
     rightToLeft = rtl;
@@ -216,6 +228,8 @@ void sleepFor(double) {}
 const char* storeFolder() { return ""; }
 bool storeHeldElsewhere() { return false; }
 void keepStore() {}
+void later(std::function<void()> step) { step(); }
+void shown() {}
 void showClosed() {}
 void showFailure() {}
 void setLanguage(const char*, bool) {}

@@ -85,6 +85,11 @@ void activate(int item);
 void onPicturesArrived(std::function<void()> listener);
 void picturesArrived();
 
+// Runs `step` in a task of its own, once the page has had its turn: a long start cut into
+// such steps lets the page answer between them. Off the web, at once.
+void later(std::function<void()> step);
+// The app's first frame is on the canvas: the page puts its loading page away.
+void shown();
 // The plain page with one button that starts the app again.
 void showClosed();
 

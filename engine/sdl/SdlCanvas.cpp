@@ -290,19 +290,39 @@ SdlCanvas::Held* SdlCanvas::text(const std::string& content, const std::string& 
     return &(texts_[key] = t);
 }
 
-void SdlCanvas::drawLabel(const DrawQuad& q, Vec2 offset) {
+bool SdlCanvas::prepare(const std::vector<DrawQuad>& list, double seconds) {
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const auto budget = Uint64(seconds * double(SDL_GetPerformanceFrequency()));
+    bool setOne = false;  // each call sets one at least, however short its time
+    for (const DrawQuad& q : list) {
+        if (q.fill != QuadFill::Label || offScreen(q, {})) continue;
+        if (setOne && SDL_GetPerformanceCounter() - start > budget) return false;
+        const std::size_t before = texts_.size();
+        labelText(q);  // a text already set is found, not set again
+        setOne = setOne || texts_.size() != before;
+    }
+    return true;
+}
+
+// A label's text as a texture, set in its font at the size it is drawn; none for an empty label.
+SdlCanvas::Held* SdlCanvas::labelText(const DrawQuad& q, bool* placeholder) {
     const Object& o = *q.object;
-    bool placeholder = false;
-    std::string content = shownText(o, &placeholder);
-    Color color = q.color;
-    if (placeholder) color.a *= 0.5f;
-    if (content.empty() || o.size.x <= 0) return;
+    std::string content = shownText(o, placeholder);
+    if (content.empty() || o.size.x <= 0) return nullptr;
     Vec2 size = quadSize(q);
     float scale = size.x / o.size.x;
     Align align = o.label ? o.label->align : Align::Left;
-    Held* t = text(content, o.label ? o.label->font : "sans", (o.label ? o.label->size : 48) * scale, int(size.x),
-                   int(size.y), align, kArabicLeast * scale);
+    return text(content, o.label ? o.label->font : "sans", (o.label ? o.label->size : 48) * scale, int(size.x),
+                int(size.y), align, kArabicLeast * scale);
+}
+
+void SdlCanvas::drawLabel(const DrawQuad& q, Vec2 offset) {
+    bool placeholder = false;
+    Held* t = labelText(q, &placeholder);
     if (!t || !t->texture) return;
+    Color color = q.color;
+    if (placeholder) color.a *= 0.5f;
+    Vec2 size = quadSize(q);
     float w = std::min<float>(t->width, size.x), h = std::min<float>(t->height, size.y * kArabicLineRoom);
     DrawQuad box = q;
     box.fill = QuadFill::Picture;

@@ -30,6 +30,9 @@ public:
     // Draws the screen in design pixels; offset shakes the picture when the phone would vibrate.
     void draw(Screen& screen, Vec2 offset = {});
     void draw(Screen& screen, const std::vector<DrawQuad>& list, Vec2 offset);
+    // Sets the texts of a frame's labels ahead of its draw, for as long as `seconds`: false
+    // while any is left. A draw that finds them set only draws.
+    bool prepare(const std::vector<DrawQuad>& list, double seconds);
 
     // The bytes of the textures held now: those the last draw showed, and the spare ones.
     std::size_t heldBytes(bool spareOnly = false) const;
@@ -67,6 +70,7 @@ private:
     Held* text(const std::string& content, const std::string& font, float size, int wrapWidth, int maxHeight,
                Align align, float arabicLeast);
     void drawQuad(const DrawQuad& q, SDL_Texture* texture, Vec2 offset, Vec2 uv0 = {0, 0}, Vec2 uv1 = {1, 1});
+    Held* labelText(const DrawQuad& q, bool* placeholder = nullptr);
     void drawLabel(const DrawQuad& q, Vec2 offset);
 
     SDL_Renderer* renderer_;

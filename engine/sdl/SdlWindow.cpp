@@ -236,7 +236,15 @@ public:
     // One frame of the user's input; false once the app quits or the window closes. `idle` is
     // how long nothing will change unless input comes: 0 while anything moves.
     bool tick(double& idle) {
+        // Before the first frame, the first screen's texts (and each font's first) are set a
+        // share a frame, so that a phone's page answers meanwhile: the engine and the input
+        // wait, and the loop does not rest.
+        if (shown_ == 0 && engine_.screen() && !canvas_.prepare(drawList(*engine_.screen()), kFirstTextsEach)) {
+            idle = 0;
+            return true;
+        }
         if (engine_.quitRequested() || !input_.poll(frame_)) return false;
+        if (presented_ > 0) ++afterFirst_;
         if (input_.touched()) platform_.touchScreen = true;
         Uint64 now = SDL_GetPerformanceCounter();
         // A stall (a dragged window, a breakpoint) must not turn into one giant step; a rest
@@ -270,9 +278,11 @@ public:
     }
 
     // The screen for a screen reader, told to the page when it has changed: at once on a new
-    // screen, while anything moves a few times a second at most, and again once it rests.
+    // screen, while anything moves a few times a second at most, and again once it rests. The
+    // first from the frame after the first, so that the page lays the list out in a task of its
+    // own rather than in the first frame's.
     void showReading(bool resting) {
-        if (!readingStale_) return;
+        if (!readingStale_ || afterFirst_ == 0) return;
         const bool newScreen = engine_.screen() != readScreen_;
         if (!newScreen && !resting && engine_.time() - readAt_ < kReadingEvery) return;
         readingStale_ = false;
@@ -314,7 +324,13 @@ private:
         quads_ = list.size();
         if (shown_ == 0 && engine_.debug())
             std::cerr << "esma: first frame presented at " << SDL_GetTicks() << " ms\n";
+        if (shown_ == 0) browser::shown();
+#if !defined(__EMSCRIPTEN__)
+        // The sound device opens once the first frame is up, so that the first sound does not
+        // wait for it. In the page its first sound opens it, in the context the page made in
+        // the user's first gesture: opened here, SDL would make one of its own meanwhile.
         if (shown_ == 0) platform_.openDevices();
+#endif
         shown_ = signature;
     }
 
@@ -344,10 +360,12 @@ private:
     bool drawn_ = false;
     std::uint64_t shown_ = 0;  // the signature of the frame on the screen
     std::size_t presented_ = 0, quads_ = 0;
+    std::size_t afterFirst_ = 0;  // frames since the first was presented
     std::vector<FieldOnScreen> fields_;  // as the page was last told
     bool typed_ = false;                 // the last frame had text or backspaces
     std::vector<RectOnScreen> fileButtons_;
     static constexpr double kReadingEvery = 0.25;  // app seconds between readings while things move
+    static constexpr double kFirstTextsEach = 0.008;  // seconds of setting texts a frame, before the first
     std::vector<ReadItem> reading_;             // as the page was last told
     bool readingStale_ = true;                  // drawn anew since
     const Screen* readScreen_ = nullptr;

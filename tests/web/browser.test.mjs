@@ -283,14 +283,14 @@ test('the Back key on a main menu shows the closed page, whose button starts the
   await page.close();
 });
 
-// Headless Chromium lets this page's audio run before any gesture, even when told to require
-// one, so only the second half is shown here: after the first tap the sound is running.
+// The sound's context is made by the first gesture: none before it (making one is a long task
+// on a phone), and after the first tap it is running.
 test('sound runs once the first tap has come', async () => {
   await inFreshProfile(async (page) => {
     const events = await open(page);
     await screenShown(events, 'GirisSahnesi');
     const state = () => page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
-    assert.notEqual(await state(), 'none', 'the sound device is open');
+    assert.equal(await state(), 'none', 'no sound context before a gesture');
     await tap(page, { x: 540, y: 960 });
     await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running', { timeout: 5000 });
   });
@@ -344,7 +344,7 @@ test('sound starts on the first touch as WebKit allows it: inside the touch\'s e
     const look = await quietly(page);
     await screenShown(events, 'GirisSahnesi');
     const state = 'Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : "none"';
-    assert.equal(await lookUntil(look, state, (s) => s !== 'none'), 'suspended', 'no sound before a gesture');
+    assert.equal(await lookUntil(look, state, (s) => s !== 'none', 2), 'none', 'no sound before a gesture');
     await tap(page, { x: 540, y: 960 });
     assert.equal(await lookUntil(look, state, (s) => s === 'running', 5), 'running', 'sound once a finger has touched');
     const starts = await look('window.soundStarts');

@@ -210,16 +210,15 @@ async function webkitTab(call, browserOptions) {
   };
 }
 
-// touch: whether a tap is a finger (else a mouse click). soundWaits: whether the engine keeps
-// the page's sound from starting before a gesture (headless Chromium lets it start unasked).
+// touch: whether a tap is a finger (else a mouse click).
 // consoleKept: whether the page must be served with its console lines kept (WebDriver's engine).
 export const kEngines = [
-  { name: 'Chromium', touch: true, soundWaits: false, consoleKept: false,
+  { name: 'Chromium', touch: true, consoleKept: false,
     launch: puppeteerEngine(() => ({ executablePath: chromium(), args: kChromiumArgs })) },
-  { name: 'Firefox', touch: true, soundWaits: true, consoleKept: false,
+  { name: 'Firefox', touch: true, consoleKept: false,
     // A test machine has no sound device: Firefox's mock one stands in, its rules for starting
     // sound unchanged (a context waits for a gesture as on a phone).
     launch: puppeteerEngine(() => ({ browser: 'firefox', executablePath: firefox(),
                                      extraPrefsFirefox: { 'media.cubeb.force_mock_context': true } })) },
-  { name: 'WebKitGTK', touch: false, soundWaits: true, consoleKept: true, launch: webkitEngine },
+  { name: 'WebKitGTK', touch: false, consoleKept: true, launch: webkitEngine },
 ];

@@ -121,9 +121,7 @@ const kCases = [
     run: async (engine, tab, at) => {
       await tab.goto(at + '?trace');
       await screenShown(tab, 'GirisSahnesi');
-      const before = await audioState(tab);
-      assert.notEqual(before, 'none', 'the sound device is open');
-      if (engine.soundWaits) assert.equal(before, 'suspended', 'no sound before a gesture');
+      assert.equal(await audioState(tab), 'none', 'no sound context before a gesture');
       await tapDesign(tab, { x: 540, y: 960 });
       await until(async () => `the sound is ${await audioState(tab)} after the tap`, async () => (await audioState(tab)) === 'running', 5);
     },
