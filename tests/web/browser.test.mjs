@@ -1474,7 +1474,7 @@ test('Lighthouse at mobile settings finds the page accessible: at least 90', asy
 
 // A score of times: measured beside an older build by tests/web/figures.mjs, and reported here.
 test('Lighthouse at mobile settings finds the page fast: at least 90', {
-  todo: 'the start\'s long tasks (the app\'s main, its first frame) still block the main thread too long',
+  todo: 'the start\'s tasks (the app\'s construction, its window, a font\'s first text, the first frame, the store\'s opening) still block the main thread too long',
 }, async () => {
   const scores = await lighthouseScores();
   assert.ok(scores.performance >= 90, `performance ${scores.performance}: ${scores.shortOf.join('; ')}`);
