@@ -56,13 +56,17 @@ async function open(page, query = '', at = address) {
   });
   await page.setViewport(phone);
   await page.goto(at + '?trace' + query, { waitUntil: 'load' });
+  events.page = page;
   return events;
 }
 
+// The screen is open and on the page: a first screen is traced as it opens, a few tasks before
+// the app's window takes any input and draws it.
 async function screenShown(events, name, seconds = 30) {
   const until = Date.now() + seconds * 1000;
   while (Date.now() < until) {
-    if (events.some((e) => e.event === 'screen' && e.name === name)) return;
+    if (events.some((e) => e.event === 'screen' && e.name === name) &&
+        await events.page.evaluate(() => window.esmaFirstFrame !== undefined).catch(() => false)) return;
     await new Promise((r) => setTimeout(r, 100));
   }
   const seen = events.filter((e) => e.event === 'screen').map((e) => e.name);

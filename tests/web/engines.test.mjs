@@ -28,9 +28,12 @@ async function until(what, check, seconds = 30) {
 const screensOf = (events) => events.filter((e) => e.event === 'screen').map((e) => e.name);
 const writesOf = (events, key) => events.filter((e) => e.event === 'store' && e.key === key).map((e) => e.value);
 
+// The screen is open and on the page: a first screen is traced as it opens, a few tasks before
+// the app's window takes any input and draws it.
 async function screenShown(tab, name) {
   await until(async () => `expected screen ${name}, saw ${screensOf(await tab.trace()).join(', ') || 'none'}`,
-              async () => screensOf(await tab.trace()).includes(name));
+              async () => screensOf(await tab.trace()).includes(name) &&
+                          tab.evaluate(() => window.esmaFirstFrame !== undefined).catch(() => false));
 }
 
 // A tap on the canvas at a point of the design, from the top left.
