@@ -139,18 +139,15 @@ class Registry {
 public:
     template <class C>
     TypeBuilder<C> add(const std::string& name) {
-        ComponentType& t = types_[name];
-        t.name = name;
-        t.make = [] { return std::make_unique<C>(); };
-        return TypeBuilder<C>(t);
+        return TypeBuilder<C>(type<C>(name));
     }
     // The same, its fields and operations described once a design first names it: a start
     // describes the components of its first screen only.
     template <class C>
     void add(const std::string& name, void (*describe)(TypeBuilder<C>&)) {
-        add<C>(name);
-        if (describe) types_[name].describe = [describe](ComponentType& t) {
-            TypeBuilder<C> builder(t);
+        ComponentType& t = type<C>(name);
+        if (describe) t.describe = [describe](ComponentType& type) {
+            TypeBuilder<C> builder(type);
             describe(builder);
         };
     }
@@ -208,6 +205,14 @@ public:
     const std::map<std::string, std::string>& screens() const { return screens_; }
 
 private:
+    template <class C>
+    ComponentType& type(const std::string& name) {
+        ComponentType& t = types_[name];
+        t.name = name;
+        t.make = [] { return std::make_unique<C>(); };
+        return t;
+    }
+
     Texts texts_;
     Narration narration_;
     std::map<std::string, std::string> screens_;

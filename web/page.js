@@ -103,8 +103,8 @@ mergeInto(LibraryManager.library, {
   esma_show_reading: function (json) {
     window.esmaPage.showReading(JSON.parse(UTF8ToString(json)));
   },
-  esma_shown: function () {
-    window.esmaPage.started();
+  esma_first_frame_shown: function () {
+    window.esmaPage.firstFrameShown();
   },
   esma_show_closed: function () {
     window.esmaPage.closed();

@@ -21,7 +21,7 @@ void esma_keep_awake(int on);
 int esma_storage_refused();
 int esma_store_held_elsewhere();
 void esma_keep_store();
-void esma_shown();
+void esma_first_frame_shown();
 void esma_show_closed();
 void esma_show_failure();
 void esma_set_language(const char* id, int rightToLeft);
@@ -165,7 +165,7 @@ void sleepFor(double seconds) { esma_sleep(int(std::clamp(std::ceil(seconds * 10
 const char* storeFolder() { return esma_storage_refused() ? "" : "/store"; }
 bool storeHeldElsewhere() { return esma_store_held_elsewhere() != 0; }
 void keepStore() { esma_keep_store(); }
-void shown() { esma_shown(); }
+void firstFrameShown() { esma_first_frame_shown(); }
 void showClosed() { esma_show_closed(); }
 void showFailure() { esma_show_failure(); }
 
@@ -229,7 +229,7 @@ const char* storeFolder() { return ""; }
 bool storeHeldElsewhere() { return false; }
 void keepStore() {}
 void later(std::function<void()> step) { step(); }
-void shown() {}
+void firstFrameShown() {}
 void showClosed() {}
 void showFailure() {}
 void setLanguage(const char*, bool) {}

@@ -89,7 +89,7 @@ void picturesArrived();
 // such steps lets the page answer between them. Off the web, at once.
 void later(std::function<void()> step);
 // The app's first frame is on the canvas: the page puts its loading page away.
-void shown();
+void firstFrameShown();
 // The plain page with one button that starts the app again.
 void showClosed();
 

@@ -244,7 +244,7 @@ public:
             return true;
         }
         if (engine_.quitRequested() || !input_.poll(frame_)) return false;
-        if (presented_ > 0) ++afterFirst_;
+        pastFirst_ = presented_ > 0;
         if (input_.touched()) platform_.touchScreen = true;
         Uint64 now = SDL_GetPerformanceCounter();
         // A stall (a dragged window, a breakpoint) must not turn into one giant step; a rest
@@ -282,7 +282,7 @@ public:
     // first from the frame after the first, so that the page lays the list out in a task of its
     // own rather than in the first frame's.
     void showReading(bool resting) {
-        if (!readingStale_ || afterFirst_ == 0) return;
+        if (!readingStale_ || !pastFirst_) return;
         const bool newScreen = engine_.screen() != readScreen_;
         if (!newScreen && !resting && engine_.time() - readAt_ < kReadingEvery) return;
         readingStale_ = false;
@@ -324,7 +324,7 @@ private:
         quads_ = list.size();
         if (shown_ == 0 && engine_.debug())
             std::cerr << "esma: first frame presented at " << SDL_GetTicks() << " ms\n";
-        if (shown_ == 0) browser::shown();
+        if (shown_ == 0) browser::firstFrameShown();
 #if !defined(__EMSCRIPTEN__)
         // The sound device opens once the first frame is up, so that the first sound does not
         // wait for it. In the page its first sound opens it, in the context the page made in
@@ -360,7 +360,7 @@ private:
     bool drawn_ = false;
     std::uint64_t shown_ = 0;  // the signature of the frame on the screen
     std::size_t presented_ = 0, quads_ = 0;
-    std::size_t afterFirst_ = 0;  // frames since the first was presented
+    bool pastFirst_ = false;  // this frame comes after the first presented
     std::vector<FieldOnScreen> fields_;  // as the page was last told
     bool typed_ = false;                 // the last frame had text or backspaces
     std::vector<RectOnScreen> fileButtons_;
