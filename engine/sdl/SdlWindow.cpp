@@ -233,15 +233,21 @@ public:
     // The loop is to wait: the time until the next frame counts in full.
     void rest() { rested_ = true; }
 
+    // A screen's texts are being set: no tick yet, or the last one drew nothing for them.
+    bool preparing() const { return preparing_; }
+
     // One frame of the user's input; false once the app quits or the window closes. `idle` is
     // how long nothing will change unless input comes: 0 while anything moves.
     bool tick(double& idle) {
-        // Before the first frame, the first screen's texts (and each font's first) are set a
-        // share a frame, so that a phone's page answers meanwhile: the engine and the input
-        // wait, and the loop does not rest.
-        if (shown_ == 0 && engine_.screen() && !canvas_.prepare(drawList(*engine_.screen()), kFirstTextsEach)) {
-            idle = 0;
-            return true;
+        // A screen's texts (and each font's first) are set a share a call before the screen is
+        // first drawn, so that a phone's page answers meanwhile: the engine and the input wait,
+        // the screen before stays on the display, and the loop does not rest.
+        if (preparing_) {
+            preparing_ = engine_.screen() && !canvas_.prepare(drawList(*engine_.screen()), kTextsEach);
+            if (preparing_) {
+                idle = 0;
+                return true;
+            }
         }
         if (engine_.quitRequested() || !input_.poll(frame_)) return false;
         pastFirst_ = presented_ > 0;
@@ -255,7 +261,7 @@ public:
         typed_ = !frame_.typed.empty() || frame_.backspaces > 0;
         engine_.step(dt_, frame_);
         rested_ = false;
-        idle = drawn_ || input_.busy() || platform_.shaking() ? 0 : engine_.idleFor();
+        idle = drawn_ || preparing_ || input_.busy() || platform_.shaking() ? 0 : engine_.idleFor();
         return !engine_.quitRequested();
     }
 
@@ -314,6 +320,16 @@ private:
         if (pace_ > 0) keepPace();
         Vec2 shake = platform_.shake(dt_);
         std::vector<DrawQuad> list = drawList(screen);
+        // A screen new to this loop is drawn once its texts are set (the script's frames are
+        // its own: each is drawn as it comes).
+        if (pace_ == 0 && &screen != prepared_) {
+            if (!canvas_.prepare(list, kTextsEach)) {
+                preparing_ = true;
+                drawn_ = false;
+                return;
+            }
+            prepared_ = &screen;
+        }
         std::uint64_t signature = frameSignature(screen, list, shake);
         drawn_ = input_.takeExposed() || signature != shown_;
         if (!drawn_) return;
@@ -361,11 +377,13 @@ private:
     std::uint64_t shown_ = 0;  // the signature of the frame on the screen
     std::size_t presented_ = 0, quads_ = 0;
     bool pastFirst_ = false;  // this frame comes after the first presented
+    bool preparing_ = true;  // until a tick has done more
+    const Screen* prepared_ = nullptr;  // the screen whose texts were last all set
     std::vector<FieldOnScreen> fields_;  // as the page was last told
     bool typed_ = false;                 // the last frame had text or backspaces
     std::vector<RectOnScreen> fileButtons_;
     static constexpr double kReadingEvery = 0.25;  // app seconds between readings while things move
-    static constexpr double kFirstTextsEach = 0.008;  // seconds of setting texts a frame, before the first
+    static constexpr double kTextsEach = 0.008;  // seconds of setting a new screen's texts a call
     std::vector<ReadItem> reading_;             // as the page was last told
     bool readingStale_ = true;                  // drawn anew since
     const Screen* readScreen_ = nullptr;
@@ -387,11 +405,18 @@ std::optional<Key> keyFromName(const std::string& name) {
 #if defined(__EMSCRIPTEN__)
 // The page calls a frame at each of the display's refreshes; one with nothing to show costs a
 // poll and a step, and draws nothing. The loop's state lives on the heap, as the page's frames
-// come long after runWindow has returned.
+// come long after runWindow has returned. While a screen's texts are set, the calls come as
+// tasks one after another: waiting for the display's refresh between them would put off the
+// screen by a refresh (and a phone's commit of the canvas) for each.
 void pageFrame(void* session) {
     auto* running = static_cast<Session*>(session);
     double idle = 0;
+    bool preparing = running->preparing();
     if (running->tick(idle)) {
+        if (running->preparing() != preparing) {
+            if (running->preparing()) emscripten_set_main_loop_timing(EM_TIMING_SETIMMEDIATE, 0);
+            else emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
+        }
         running->showFields();
         running->showReading(idle > 0);
         if (idle > 0) {
@@ -428,6 +453,7 @@ int runWindow(Engine& engine, SdlPlatform& platform, const std::vector<std::stri
 #if defined(__EMSCRIPTEN__)
     if (!script) {
         emscripten_set_main_loop_arg(pageFrame, new Session(engine, platform, renderer, fontDirs), 0, false);
+        emscripten_set_main_loop_timing(EM_TIMING_SETIMMEDIATE, 0);
         return kStillRunning;
     }
 #endif
