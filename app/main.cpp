@@ -12,6 +12,7 @@
 #include "app/BackupCommand.h"
 #include "engine/sdl/Browser.h"
 #include "engine/sdl/SdlWindow.h"
+#include "names/Catalogue.h"
 
 namespace {
 // What is left once the app has run, or could not start: in the page, a failure says what
@@ -60,18 +61,22 @@ int main(int argc, char** argv) {
         std::cerr << "esma: " << SDL_GetError() << "\n";
         return 1;
     }
-    // On the heap: in the browser the page goes on running the app after main has returned.
-    auto* app = new esma::App(options);
 #if defined(__EMSCRIPTEN__)
     // In the page the start runs a task at a time, so that the page answers between them (a
-    // phone's browser holds a long one against the page): the app made here, then its first
-    // screen, then its window.
-    esma::browser::later([app] {
-        if (int status = app->begin()) ended(app, status);
-        else esma::browser::later([app] { ended(app, app->show()); });
+    // phone's browser holds a long one against the page): the Names read here, then the app
+    // made, then its first screen, then its window. On the heap: the page goes on running the
+    // app after main has returned.
+    esma::names::catalogue();
+    esma::browser::later([options] {
+        auto* app = new esma::App(options);
+        esma::browser::later([app] {
+            if (int status = app->begin()) ended(app, status);
+            else esma::browser::later([app] { ended(app, app->show()); });
+        });
     });
     return 0;
 #else
+    auto* app = new esma::App(options);
     return ended(app, app->run());
 #endif
 }

@@ -452,7 +452,9 @@ int runWindow(Engine& engine, SdlPlatform& platform, const std::vector<std::stri
     int status = 0;
 #if defined(__EMSCRIPTEN__)
     if (!script) {
-        emscripten_set_main_loop_arg(pageFrame, new Session(engine, platform, renderer, fontDirs), 0, false);
+        // Its first call in a task of its own, not in the display's next refresh: the first
+        // screen's texts are set first.
+        emscripten_set_main_loop_arg(pageFrame, new Session(engine, platform, renderer, fontDirs), 1000, false);
         emscripten_set_main_loop_timing(EM_TIMING_SETIMMEDIATE, 0);
         return kStillRunning;
     }
