@@ -243,11 +243,12 @@ public:
         // first drawn, so that a phone's page answers meanwhile: the engine and the input wait,
         // the screen before stays on the display, and the loop does not rest.
         if (preparing_) {
-            preparing_ = engine_.screen() && !canvas_.prepare(drawList(*engine_.screen()), kTextsEach);
-            if (preparing_) {
+            Screen* screen = engine_.screen();
+            if (screen && !textsSet(*screen, drawList(*screen))) {
                 idle = 0;
                 return true;
             }
+            preparing_ = false;
         }
         if (engine_.quitRequested() || !input_.poll(frame_)) return false;
         pastFirst_ = presented_ > 0;
@@ -322,13 +323,9 @@ private:
         std::vector<DrawQuad> list = drawList(screen);
         // A screen new to this loop is drawn once its texts are set (the script's frames are
         // its own: each is drawn as it comes).
-        if (pace_ == 0 && &screen != prepared_) {
-            if (!canvas_.prepare(list, kTextsEach)) {
-                preparing_ = true;
-                drawn_ = false;
-                return;
-            }
-            prepared_ = &screen;
+        if (pace_ == 0 && &screen != prepared_ && !textsSet(screen, list)) {
+            drawn_ = false;
+            return;
         }
         std::uint64_t signature = frameSignature(screen, list, shake);
         drawn_ = input_.takeExposed() || signature != shown_;
@@ -348,6 +345,13 @@ private:
         if (shown_ == 0) platform_.openDevices();
 #endif
         shown_ = signature;
+    }
+
+    // Another share of the screen's texts set; true once all are.
+    bool textsSet(const Screen& screen, const std::vector<DrawQuad>& list) {
+        preparing_ = !canvas_.prepare(list, kTextsEach);
+        if (!preparing_) prepared_ = &screen;
+        return !preparing_;
     }
 
     void keepPace() {
@@ -377,7 +381,7 @@ private:
     std::uint64_t shown_ = 0;  // the signature of the frame on the screen
     std::size_t presented_ = 0, quads_ = 0;
     bool pastFirst_ = false;  // this frame comes after the first presented
-    bool preparing_ = true;  // until a tick has done more
+    bool preparing_ = true;  // a screen's texts are being set (until the first tick, the first screen's)
     const Screen* prepared_ = nullptr;  // the screen whose texts were last all set
     std::vector<FieldOnScreen> fields_;  // as the page was last told
     bool typed_ = false;                 // the last frame had text or backspaces
@@ -452,8 +456,8 @@ int runWindow(Engine& engine, SdlPlatform& platform, const std::vector<std::stri
     int status = 0;
 #if defined(__EMSCRIPTEN__)
     if (!script) {
-        // Its first call in a task of its own, not in the display's next refresh: the first
-        // screen's texts are set first.
+        // Called by a timer at first (as at 1,000 frames a second), not at the display's next
+        // refresh: the first calls set the first screen's texts, as tasks one after another.
         emscripten_set_main_loop_arg(pageFrame, new Session(engine, platform, renderer, fontDirs), 1000, false);
         emscripten_set_main_loop_timing(EM_TIMING_SETIMMEDIATE, 0);
         return kStillRunning;
