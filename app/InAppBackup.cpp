@@ -31,7 +31,9 @@ const char* refusalKey(backup::Refusal r) {
     return "backup.damaged";
 }
 
+#if !defined(__EMSCRIPTEN__)
 // A path as a user reads it, the home folder as "~": short enough for a line of the notice.
+// The page has no paths to show: a backup is a download, a restore a file the user picks.
 std::string shownPath(const std::string& path) {
     const char* home = std::getenv("HOME");
     const std::string h = home && *home == '/' ? home : "";
@@ -40,6 +42,7 @@ std::string shownPath(const std::string& path) {
     shown.append(path, h.size());
     return shown;
 }
+#endif
 
 std::string fileNameOf(const std::string& path) {
     const size_t slash = path.rfind('/');
