@@ -1478,7 +1478,7 @@ test('Lighthouse at mobile settings finds the page accessible: at least 90', asy
 
 // A score of times: measured beside an older build by tests/web/figures.mjs, and reported here.
 test('Lighthouse at mobile settings finds the page fast: at least 90', {
-  todo: 'the start\'s tasks (the app\'s construction, its window, a font\'s first text, the first frame, the store\'s opening) still block the main thread too long',
+  todo: 'a timing: a shared machine moves it either side of 90, the start\'s tasks (the app\'s construction, its first texts and frame, the store\'s opening) each a little long in its simulation',
 }, async () => {
   const scores = await lighthouseScores();
   assert.ok(scores.performance >= 90, `performance ${scores.performance}: ${scores.shortOf.join('; ')}`);
