@@ -116,18 +116,18 @@ mergeInto(LibraryManager.library, {
   esma_set_language: function (id, rightToLeft) {
     window.esmaPage.speak(UTF8ToString(id), !!rightToLeft);
   },
-  // In place of emscripten's own. As SDL makes its window it sizes the canvas 1×1, reads the
-  // canvas's size on the page to learn whether CSS sizes it (here CSS always does: fit), then
-  // sizes it for drawing. Each size given a canvas with WebGL reallocates its drawing buffers: the
-  // 1×1 and the size back again were a tenth of a second on a mid phone, for nothing. The canvas
-  // keeps its buffers through that look, which reads the same without it.
+  // Emscripten's own, but for one size. As SDL makes its window it sizes the canvas 1×1, reads
+  // the canvas's size on the page to learn whether CSS sizes it (here CSS always does: fit), then
+  // sizes it for drawing. Each new size given a canvas with WebGL reallocates its drawing buffers:
+  // the 1×1 and the size back again were a tenth of a second on a mid phone, for nothing. The
+  // canvas keeps its buffers through that look, which reads the same without it.
   emscripten_set_canvas_element_size__deps: ['$findCanvasEventTarget'],
   emscripten_set_canvas_element_size: function (target, width, height) {
     var canvas = findCanvasEventTarget(target);
     if (!canvas) return -4;  // EMSCRIPTEN_RESULT_UNKNOWN_TARGET
     if (width === 1 && height === 1 && canvas.style.width) return 0;
-    if (canvas.width !== width) canvas.width = width;
-    if (canvas.height !== height) canvas.height = height;
+    canvas.width = width;
+    canvas.height = height;
     return 0;
   },
   // SDL's sound calls emscripten's autoResumeAudioContext, which only this pulls in; the page
