@@ -79,7 +79,9 @@ Typesetter::Typesetter(std::vector<std::string> fontDirs) : fontDirs_(std::move(
 }
 
 Typesetter::~Typesetter() {
-    for (auto& [key, f] : fonts_) TTF_CloseFont(f);
+    for (auto& [key, f] : fonts_)
+        if (f) TTF_CloseFont(f);
+    for (void* file : files_) SDL_free(file);
 }
 
 std::string Typesetter::fontFile(const std::string& family, bool arabic) const {
@@ -96,12 +98,28 @@ std::string Typesetter::fontFile(const std::string& family, bool arabic) const {
     return {};
 }
 
+// One open font a face, sized as it is used: each face opened is a file parsed and, at its first
+// shaping, HarfBuzz's tables for its whole script built, and a text fitted to its box tries size
+// after size.
 TTF_Font* Typesetter::font(const std::string& family, bool arabic, int size) {
-    std::string key = family + (arabic ? "/ar/" : "/") + std::to_string(size);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    TTF_Font* f = nullptr;
+    std::string key = family + (arabic ? "/ar" : "");
+    auto it = fonts_.find(key);
+    if (it == fonts_.end()) {
+        it = fonts_.emplace(key, opened(family, arabic, size)).first;
+        if (it->second) sizes_[it->second] = size;
+    }
+    return sized(it->second, size);
+}
+
+// Read whole, once: FreeType reads a face field by field, and from a file each read is a call out
+// to the file system (in the page, a call out of the wasm).
+TTF_Font* Typesetter::opened(const std::string& family, bool arabic, int size) {
     std::string path = fontFile(family, arabic);
-    if (!path.empty()) f = TTF_OpenFontRW(SDL_RWFromFile(path.c_str(), "rb"), 1, size);
+    std::size_t bytes = 0;
+    void* file = path.empty() ? nullptr : SDL_LoadFile(path.c_str(), &bytes);
+    if (!file) return nullptr;
+    files_.push_back(file);
+    TTF_Font* f = TTF_OpenFontRW(SDL_RWFromConstMem(file, int(bytes)), 1, size);
 #if defined(__EMSCRIPTEN__)
     // The page's faces are cut without their hints, and a phone's dense screen needs none: FreeType's
     // auto-hinter would make them up, glyph by glyph, before the first frame.
@@ -111,7 +129,14 @@ TTF_Font* Typesetter::font(const std::string& family, bool arabic, int size) {
         TTF_SetFontDirection(f, TTF_DIRECTION_RTL);
         TTF_SetFontScriptName(f, "Arab");
     }
-    fonts_[key] = f;
+    return f;
+}
+
+// The face at `size` pixels; a new size lets go of the glyphs it had drawn at the last.
+TTF_Font* Typesetter::sized(TTF_Font* f, int size) {
+    if (!f) return nullptr;
+    int& at = sizes_[f];
+    if (at != size && TTF_SetFontSize(f, size) == 0) at = size;
     return f;
 }
 
@@ -164,8 +189,8 @@ Typesetter::Setting Typesetter::set(const std::string& text, const std::string& 
     return s;
 }
 
-SDL_Surface* Typesetter::render(const Setting& s, Align align) const {
-    if (!s.font) return nullptr;
+SDL_Surface* Typesetter::render(const Setting& s, Align align) {
+    if (!sized(s.font, s.size)) return nullptr;
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, s.width, s.height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!out) return nullptr;
     SDL_FillRect(out, nullptr, SDL_MapRGBA(out->format, 255, 255, 255, 0));

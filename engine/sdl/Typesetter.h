@@ -46,7 +46,7 @@ public:
     Setting set(const std::string& text, const std::string& family, float size, int width, int height,
                 float arabicLeast = 0);
     // The setting's lines, white on clear, each aligned in the widest line's width; null if none.
-    SDL_Surface* render(const Setting& setting, Align align) const;
+    SDL_Surface* render(const Setting& setting, Align align);
 
     // What a label's quad shows once set, in the quad's pixels; with `ink`, also where its
     // glyphs' pixels lie (the text is rendered for it).
@@ -54,11 +54,15 @@ public:
 
 private:
     TTF_Font* font(const std::string& family, bool arabic, int size);
+    TTF_Font* opened(const std::string& family, bool arabic, int size);
+    TTF_Font* sized(TTF_Font* font, int size);
     std::string fontFile(const std::string& family, bool arabic) const;
     std::vector<std::string> lines(TTF_Font* font, const std::string& text, int width) const;
 
     std::vector<std::string> fontDirs_;
-    std::map<std::string, TTF_Font*> fonts_;
+    std::map<std::string, TTF_Font*> fonts_;  // by face: none where its file could not be opened
+    std::map<TTF_Font*, int> sizes_;           // the pixels each is set at now
+    std::vector<void*> files_;                 // the faces' files, read whole, as long as they are open
 };
 
 // Where text of `width` × `height` pixels lies in a label's quad, by the label's alignment:
