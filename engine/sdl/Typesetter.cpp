@@ -141,25 +141,44 @@ TTF_Font* Typesetter::sized(TTF_Font* f, int size) {
 }
 
 // Lines broken at spaces, each shaped on its own: SDL_ttf's own wrapping misplaces
-// right-to-left lines. A word longer than the width keeps a line to itself.
-std::vector<std::string> Typesetter::lines(TTF_Font* f, const std::string& text, int width) const {
+// right-to-left lines. A word longer than the width keeps a line to itself. A paragraph that
+// fits whole is shaped once, not again with each word; `widest` is the widest line's width.
+std::vector<std::string> Typesetter::lines(TTF_Font* f, const std::string& text, int width, int& widest) const {
+    auto measured = [f](const std::string& line) {
+        int w = 0, h = 0;
+        return line.empty() || TTF_SizeUTF8(f, line.c_str(), &w, &h) != 0 ? 0 : w;
+    };
     std::vector<std::string> out;
+    widest = 0;
+    auto put = [&](const std::string& line, int w) {
+        out.push_back(line);
+        widest = std::max(widest, w);
+    };
     std::istringstream in(text);
     for (std::string paragraph; std::getline(in, paragraph);) {
-        std::istringstream words(paragraph);
-        std::string word, line;
-        while (words >> word) {
+        std::vector<std::string> words;
+        std::istringstream split(paragraph);
+        std::string whole;
+        for (std::string word; split >> word; words.push_back(word)) whole += (whole.empty() ? "" : " ") + word;
+        if (int w = measured(whole); w <= width) {
+            put(whole, w);
+            continue;
+        }
+        std::string line;
+        int lineWidth = 0;
+        for (const std::string& word : words) {
             std::string longer = line.empty() ? word : line + " " + word;
-            int w = 0, h = 0;
-            TTF_SizeUTF8(f, longer.c_str(), &w, &h);
+            int w = measured(longer);
             if (w > width && !line.empty()) {
-                out.push_back(line);
+                put(line, lineWidth);
                 line = word;
+                lineWidth = measured(word);
             } else {
                 line = longer;
+                lineWidth = w;
             }
         }
-        out.push_back(line);
+        put(line, lineWidth);
     }
     return out;
 }
@@ -178,11 +197,9 @@ Typesetter::Setting Typesetter::set(const std::string& text, const std::string& 
         const int px = std::max(6, int(std::lround(size * scale)));  // 551.99997/552 of 30 is 30, not 29
         TTF_Font* f = font(family, arabic, px);
         if (!f) break;
-        s = {lines(f, shaped, width), f, px, 1, 0};
-        for (const auto& l : s.lines) {
-            int w = 0, h = 0;
-            if (!l.empty() && TTF_SizeUTF8(f, l.c_str(), &w, &h) == 0) s.width = std::max(s.width, w);
-        }
+        s = {{}, f, px, 0, 0};
+        s.lines = lines(f, shaped, width, s.width);
+        s.width = std::max(1, s.width);
         s.height = std::max(1, TTF_FontLineSkip(f) * int(s.lines.size()));
         if (s.width <= width + 1 && s.height <= room) break;
     }
