@@ -3,7 +3,8 @@
 //   node tests/web/figures.mjs [SITE] [--against BASELINE-SITE] [--skip KIND,…]
 // With a baseline (another build's site folder, say an older commit's), each figure is measured
 // for both in the same run, one after the other, and shown side by side. The first frames are
-// medians of 3 visits, each first visit in a fresh profile.
+// medians of 3 visits, each first visit in a fresh profile; a second visit is timed in a tab
+// that DevTools records nothing of (secondVisit).
 //   bytes      what a first visit transfers (counted by the server, the service worker's caching
 //              included), and the first frame on a desktop CPU: of a first visit at 20 Mbit/s and
 //              40 ms and of a second visit offline
@@ -42,16 +43,21 @@ const work = mkdtempSync(join(tmpdir(), 'esma-figures-'));
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 
-async function serve(folder, log) {
-  const server = spawn('node', [join(root, 'web', 'serve.mjs'), folder, '0'], {
+// A site's server; `stop` and `start` take it off the link and back on the same port (a
+// second visit offline, as a phone with no network would make it).
+async function serve(folder, log, port = '0') {
+  const server = spawn('node', [join(root, 'web', 'serve.mjs'), folder, port], {
     stdio: ['ignore', 'pipe', 'inherit'], env: { ...process.env, ESMA_SERVE_LOG: log } });
   const at = await new Promise((done) => server.stdout.on('data', (d) => {
-    const m = /http:\/\/127\.0\.0\.1:\d+\//.exec(String(d));
+    const m = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(String(d));
     if (m) done(m[0]);
   }));
   const served = () => (existsSync(log) ? readFileSync(log, 'utf8') : '').split('\n').filter(Boolean)
     .reduce((sum, line) => sum + Number(line.split(' ')[2]), 0);
-  return { server, at, served };
+  const site = { server, at, served };
+  site.stop = () => new Promise((done) => { site.server.once('exit', done); site.server.kill(); });
+  site.start = async () => { site.server = (await serve(folder, log, new URL(at).port)).server; };
+  return site;
 }
 
 // Each animation-frame callback timed, before the app's script loads: the main thread's work a frame.
@@ -87,20 +93,48 @@ async function offline(page) {
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 60000 });
 }
 
+// A second visit's first frame, in a tab of the context that DevTools only sizes, slows and asks
+// for the time: a puppeteer page would turn on DevTools' network and console records, which
+// capture the script's stack at each request, and poll for the frame at every display frame,
+// work a phone does not do. A second visit needs no network (the worker answers from its cache);
+// offline, the site's server is stopped meanwhile.
+async function secondVisit(browser, context, site, { cpu = 1, offline = false } = {}) {
+  const control = await browser.target().createCDPSession();
+  if (offline) await site.stop();
+  try {
+    const { targetId } = await control.send('Target.createTarget', { url: 'about:blank', browserContextId: context.id });
+    const { sessionId } = await control.send('Target.attachToTarget', { targetId, flatten: true });
+    const tab = control.connection().session(sessionId);
+    await tab.send('Emulation.setDeviceMetricsOverride', { width: phone.width, height: phone.height,
+      deviceScaleFactor: phone.deviceScaleFactor, mobile: true });
+    if (cpu !== 1) await tab.send('Emulation.setCPUThrottlingRate', { rate: cpu });
+    await tab.send('Page.navigate', { url: site.at });
+    for (let waited = 0; waited < 120000; waited += 50) {
+      await sleep(50);
+      const { result } = await tab.send('Runtime.evaluate', { expression: 'window.esmaFirstFrame', returnByValue: true })
+        .catch(() => ({ result: {} }));  // between documents
+      if (result.value !== undefined) {
+        await control.send('Target.closeTarget', { targetId });
+        return result.value;
+      }
+    }
+    throw new Error('no first frame on a second visit');
+  } finally {
+    await control.detach();
+    if (offline) await site.start();
+  }
+}
+
 // One first visit in a fresh profile and, in the same profile, the second visits.
-async function visits(browser, at, net) {
+async function visits(browser, site, net) {
   const context = await browser.createBrowserContext();
   try {
-    let page = await phonePage(context, { cpu: kMidPhone, net });
-    const first = await firstFrame(page, at);
+    const page = await phonePage(context, { cpu: kMidPhone, net });
+    const first = await firstFrame(page, site.at);
     await offline(page);
     await page.close();
-    page = await phonePage(context, { cpu: kMidPhone, net: kFast });
-    const online = await firstFrame(page, at);
-    await page.close();
-    page = await phonePage(context, { cpu: kMidPhone, offline: true });
-    const off = await firstFrame(page, at);
-    await page.close();
+    const online = await secondVisit(browser, context, site, { cpu: kMidPhone });
+    const off = await secondVisit(browser, context, site, { cpu: kMidPhone, offline: true });
     return { first, online, off };
   } finally {
     await context.close();
@@ -111,15 +145,13 @@ async function bytesAndDesktop(browser, site) {
   const context = await browser.createBrowserContext();
   try {
     const before = site.served();
-    let page = await phonePage(context, { net: kFast });
+    const page = await phonePage(context, { net: kFast });
     const first = await firstFrame(page, site.at);
     await offline(page);
     await sleep(1000);  // what the page fetches after the first frame, and the worker's revalidations
     const bytes = site.served() - before;
     await page.close();
-    page = await phonePage(context, { offline: true });
-    const again = await firstFrame(page, site.at);
-    await page.close();
+    const again = await secondVisit(browser, context, site, { offline: true });
     return { bytes, first, again };
   } finally {
     await context.close();
@@ -202,7 +234,7 @@ try {
     for (const [net, name, goal] of [[kFast, '20 Mbit/s and 40 ms', '≤ 2.5 s'], [kSlow, '1.6 Mbit/s and 150 ms', '≤ 8 s']]) {
       const runs = served.map(() => []);
       for (let r = 0; r < kRuns; ++r) {
-        const once = await each((site) => visits(browser, site.at, net));
+        const once = await each((site) => visits(browser, site, net));
         once.forEach((v, i) => runs[i].push(v));
       }
       put(`CPU 4×: first frame, first visit, ${name}`, goal, runs.map((v) => s(median(v.map((x) => x.first)))));
@@ -235,7 +267,7 @@ try {
   }
 } finally {
   await browser.close();
-  for (const { server } of served) server.kill();
+  for (const site of served) site.server.kill();
   rmSync(work, { recursive: true, force: true });
 }
 const heads = baseline ? ['before', 'after'] : ['measured'];
