@@ -142,17 +142,25 @@ TTF_Font* Typesetter::sized(TTF_Font* f, int size) {
 
 // Lines broken at spaces, each shaped on its own: SDL_ttf's own wrapping misplaces
 // right-to-left lines. A word longer than the width keeps a line to itself. A paragraph that
-// fits whole is shaped once, not again with each word; `widest` is the widest line's width.
-std::vector<std::string> Typesetter::lines(TTF_Font* f, const std::string& text, int width, int& widest) const {
-    auto measured = [f](const std::string& line) {
+// fits whole is shaped once, not again with each word. The setting is as wide as its widest
+// line, and as tall as its lines a line skip apart, or taller where marks above or below a line
+// reach past the face's height (SDL_ttf renders such a line taller, and lower).
+void Typesetter::lines(TTF_Font* f, const std::string& text, int width, Setting& s) const {
+    struct Size {
         int w = 0, h = 0;
-        return line.empty() || TTF_SizeUTF8(f, line.c_str(), &w, &h) != 0 ? 0 : w;
     };
-    std::vector<std::string> out;
-    widest = 0;
-    auto put = [&](const std::string& line, int w) {
-        out.push_back(line);
-        widest = std::max(widest, w);
+    auto measured = [f](const std::string& line) {
+        Size size;
+        if (line.empty() || TTF_SizeUTF8(f, line.c_str(), &size.w, &size.h) != 0) size = {};
+        return size;
+    };
+    const int skip = TTF_FontLineSkip(f);
+    s.lines.clear();
+    s.width = s.height = 1;
+    auto put = [&](const std::string& line, Size size) {
+        s.height = std::max(s.height, int(s.lines.size()) * skip + std::max(skip, size.h));
+        s.lines.push_back(line);
+        s.width = std::max(s.width, size.w);
     };
     std::istringstream in(text);
     for (std::string paragraph; std::getline(in, paragraph);) {
@@ -160,27 +168,26 @@ std::vector<std::string> Typesetter::lines(TTF_Font* f, const std::string& text,
         std::istringstream split(paragraph);
         std::string whole;
         for (std::string word; split >> word; words.push_back(word)) whole += (whole.empty() ? "" : " ") + word;
-        if (int w = measured(whole); w <= width) {
-            put(whole, w);
+        if (Size size = measured(whole); size.w <= width) {
+            put(whole, size);
             continue;
         }
         std::string line;
-        int lineWidth = 0;
+        Size lineSize;
         for (const std::string& word : words) {
             std::string longer = line.empty() ? word : line + " " + word;
-            int w = measured(longer);
-            if (w > width && !line.empty()) {
-                put(line, lineWidth);
+            Size size = measured(longer);
+            if (size.w > width && !line.empty()) {
+                put(line, lineSize);
                 line = word;
-                lineWidth = measured(word);
+                lineSize = measured(word);
             } else {
                 line = longer;
-                lineWidth = w;
+                lineSize = size;
             }
         }
-        put(line, lineWidth);
+        put(line, lineSize);
     }
-    return out;
 }
 
 Typesetter::Setting Typesetter::set(const std::string& text, const std::string& family, float size, int width,
@@ -197,10 +204,8 @@ Typesetter::Setting Typesetter::set(const std::string& text, const std::string& 
         const int px = std::max(6, int(std::lround(size * scale)));  // 551.99997/552 of 30 is 30, not 29
         TTF_Font* f = font(family, arabic, px);
         if (!f) break;
-        s = {{}, f, px, 0, 0};
-        s.lines = lines(f, shaped, width, s.width);
-        s.width = std::max(1, s.width);
-        s.height = std::max(1, TTF_FontLineSkip(f) * int(s.lines.size()));
+        s = {{}, f, px, 1, 1};
+        lines(f, shaped, width, s);
         if (s.width <= width + 1 && s.height <= room) break;
     }
     return s;

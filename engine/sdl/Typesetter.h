@@ -57,7 +57,7 @@ private:
     TTF_Font* opened(const std::string& family, bool arabic, int size);
     TTF_Font* sized(TTF_Font* font, int size);
     std::string fontFile(const std::string& family, bool arabic) const;
-    std::vector<std::string> lines(TTF_Font* font, const std::string& text, int width, int& widest) const;
+    void lines(TTF_Font* font, const std::string& text, int width, Setting& setting) const;
 
     std::vector<std::string> fontDirs_;
     std::map<std::string, TTF_Font*> fonts_;  // by face: none where its file could not be opened

@@ -4,6 +4,7 @@
 #include "engine/sdl/Typesetter.h"
 
 #include <SDL.h>
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -71,6 +72,34 @@ TEST(Typesetter, ATextIsDrawnTheSameWhateverWasSetBeforeIt) {
         EXPECT_TRUE(draw(shared, kTexts[i]) == alone[i]) << kTexts[i].text;
     }
     EXPECT_LT(alone[0].size, 190) << "the title is fitted to its box";
+}
+
+// Every pixel's alpha, summed: how much of a text shows.
+long ink(SDL_Surface* s) {
+    long sum = 0;
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x)
+            sum += static_cast<const Uint32*>(s->pixels)[y * (s->pitch / 4) + x] >> 24;
+    SDL_UnlockSurface(s);
+    return sum;
+}
+
+// Marks stacked above a line and set below it reach past the face's height: the line is drawn
+// whole, not cut at the foot of its line skip.
+TEST(Typesetter, MarksAboveAndBelowALineAreDrawnWhole) {
+    Typesetter typesetter(test::fonts());
+    const std::string text = "بِسْمِ اللَّهِ الرَّحْمَٰنِ الرَّحِيمِ";
+    Typesetter::Setting s = typesetter.set(text, "naskh", 104, 1000, 340);
+    ASSERT_EQ(s.lines.size(), 1u);
+    SDL_Surface* drawn = typesetter.render(s, Align::Center);
+    SDL_Surface* line = TTF_RenderUTF8_Blended(s.font, s.lines[0].c_str(), SDL_Color{255, 255, 255, 255});
+    ASSERT_TRUE(drawn && line);
+    EXPECT_GT(line->h, TTF_FontLineSkip(s.font)) << "the line reaches past its skip";
+    EXPECT_GE(s.height, line->h);
+    EXPECT_EQ(ink(drawn), ink(line));
+    SDL_FreeSurface(drawn);
+    SDL_FreeSurface(line);
 }
 
 TEST(Typesetter, AFaceThatCannotBeFoundSetsNothing) {
