@@ -204,7 +204,7 @@ Typesetter::Setting Typesetter::set(const std::string& text, const std::string& 
         const int px = std::max(6, int(std::lround(size * scale)));  // 551.99997/552 of 30 is 30, not 29
         TTF_Font* f = font(family, arabic, px);
         if (!f) break;
-        s = {{}, f, px, 1, 1};
+        s = {{}, f, px};
         lines(f, shaped, width, s);
         if (s.width <= width + 1 && s.height <= room) break;
     }

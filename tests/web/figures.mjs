@@ -78,12 +78,11 @@ async function firstFrame(page, url) {
 }
 
 // A page of a context, on a phone's viewport, with that CPU and network.
-async function phonePage(context, { cpu = 1, net = null, offline = false } = {}) {
+async function phonePage(context, { cpu = 1, net = null } = {}) {
   const page = await context.newPage();
   await page.setViewport(phone);
   if (cpu !== 1) await page.emulateCPUThrottling(cpu);
   if (net) await page.emulateNetworkConditions(net);
-  if (offline) await page.setOfflineMode(true);
   return page;
 }
 
